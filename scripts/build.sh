@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Configures and builds one preset (default: "default"). In CI warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=${1:-default}
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"
