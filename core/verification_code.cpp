@@ -9,8 +9,8 @@ namespace quistel {
 
 std::int32_t PositionForRandom(float r)
 {
-    const double position = std::floor(static_cast<double>(r) * kPositionMultiplier) +
-                            kPositionAddend;
+    const double position =
+        std::floor(static_cast<double>(r) * kPositionMultiplier) + kPositionAddend;
     // Guards the integer conversion against values a conforming source never gives.
     if (!(position >= 1.0 && position <= kPositionMultiplier))
         return 0;

@@ -46,7 +46,7 @@ public:
     // Nothing is accepted before the first draw.
     bool CheckEntry(std::u16string_view entry) const;
 
-    const CodeSlots &slots() const { return m_slots; }
+    const CodeSlots &codeSlots() const { return m_slots; }
 
 private:
     Clock &m_clock;

@@ -2,10 +2,9 @@
 #include "platform/random_source.h"
 #include "support/fakes.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -38,7 +37,8 @@ float firstFloatReaching(double boundary)
 TEST(PositionForRandom, EdgesOfTheRange)
 {
     const float belowOne = std::nextafter(1.0f, 0.0f);
-    const struct {
+    const struct
+    {
         const char *name;
         float r;
         std::int32_t position;
@@ -78,9 +78,9 @@ TEST(PositionForRandom, EveryPositionReachesItsCharacter)
 
 TEST(PositionForRandom, ValuesOutsideTheUnitRangeSelectNothing)
 {
-    for (float r : {-0.01f, 1.0f, 2.5f, std::numeric_limits<float>::infinity(),
-                    -std::numeric_limits<float>::infinity(),
-                    std::numeric_limits<float>::quiet_NaN()}) {
+    for (float r :
+         {-0.01f, 1.0f, 2.5f, std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(r);
         EXPECT_EQ(PositionForRandom(r), 0);
         EXPECT_EQ(CharacterAt(kAlphabet, PositionForRandom(r)), u"");
@@ -112,7 +112,7 @@ TEST(DrawNewCode, AlphabetsOfOtherLengthsKeepTheMultiplier)
         VerificationCode code(clock, random);
         code.DrawNewCode(row.alphabet);
         for (std::size_t i = 0; i < 5; ++i)
-            EXPECT_EQ(code.slots()[i], row.slots[i]) << "slot " << i + 1;
+            EXPECT_EQ(code.codeSlots()[i], row.slots[i]) << "slot " << i + 1;
     }
 }
 
@@ -123,7 +123,7 @@ TEST(DrawNewCode, LongerAlphabetNeverYieldsItsExtraCharacters)
     VerificationCode code(clock, random);
     for (int i = 0; i < 2000; ++i) {
         code.DrawNewCode(kAlphabet + u"#$%");
-        for (const auto &slot : code.slots())
+        for (const auto &slot : code.codeSlots())
             ASSERT_EQ(slot.size(), 1u);
         ASSERT_EQ(code.CodeDisplayText().find_first_of(u"#$%"), std::u16string::npos);
         clock.value += 0.01f;
@@ -181,7 +181,8 @@ TEST_F(CodeQ7B0x, DisplaysWithTwoSpacesBetweenCharacters)
 
 TEST_F(CodeQ7B0x, AcceptsOnlyTheExactEntry)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         std::u16string entry;
         bool accepted;

@@ -1,10 +1,9 @@
 #include "core/verification_code.h"
 #include "platform/random_source.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
@@ -65,7 +64,8 @@ TEST(SplitMixRandom, SameStateAndSeedGiveTheSameSequence)
 
 TEST(SplitMixRandom, ReseedingChangesWhatFollows)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         float first;
         float second;

@@ -1,0 +1,50 @@
+// Hands control to Qt with the one window as the start-up window.
+
+#include "platform/message_box.h"
+#include "platform/random_source.h"
+#include "platform/time_of_day_clock.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a reachable display Qt's platform plugin aborts with advice to
+// reinstall; say what is really wrong instead.
+bool displayAvailable()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const auto isSet = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayAvailable()) {
+        std::fputs("quistel: no display found; run it on a desktop, or without one: "
+                   "xvfb-run quistel\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quistel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUISTEL_DISPLAY_VERSION));
+
+    quistel::TimeOfDayClock clock;
+    quistel::SplitMixRandom random;
+    quistel::ModalMessageBoxes messageBoxes;
+    quistel::Form1 window({clock, random, messageBoxes});
+    window.show();
+    return QApplication::exec();
+}

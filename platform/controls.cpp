@@ -1,0 +1,61 @@
+#include "controls.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace quistel {
+
+using namespace Qt::StringLiterals;
+
+std::optional<QColor> explicitColour(std::uint32_t value)
+{
+    if (value & 0x80000000u)
+        return std::nullopt;
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+std::optional<QPalette::ColorRole> systemColourRole(std::uint32_t value)
+{
+    switch (value) {
+    case kSystemWindowColour: // the background of entry fields, not of dialogs
+        return QPalette::Base;
+    case kSystemWindowTextColour:
+        return QPalette::Text;
+    default:
+        return std::nullopt;
+    }
+}
+
+void setForeColour(QWidget *control, std::uint32_t value)
+{
+    if (const auto colour = explicitColour(value)) {
+        QPalette palette = control->palette();
+        palette.setColor(control->foregroundRole(), *colour);
+        control->setPalette(palette);
+    } else if (const auto role = systemColourRole(value)) {
+        control->setForegroundRole(*role);
+    }
+}
+
+void setBackColour(QWidget *control, std::uint32_t value)
+{
+    control->setAutoFillBackground(true);
+    if (const auto colour = explicitColour(value)) {
+        QPalette palette = control->palette();
+        palette.setColor(control->backgroundRole(), *colour);
+        control->setPalette(palette);
+    } else if (const auto role = systemColourRole(value)) {
+        control->setBackgroundRole(*role);
+    }
+}
+
+QString wholeText(const QPlainTextEdit *textBox)
+{
+    // The raw text keeps every character as typed; toPlainText() would turn
+    // no-break spaces into spaces.
+    return textBox->document()->toRawText().replace(QChar::ParagraphSeparator, u"\r\n"_s);
+}
+
+} // namespace quistel

@@ -1,0 +1,57 @@
+#include "message_box.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+namespace quistel {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QMessageBox::Icon iconFor(std::uint32_t style)
+{
+    switch (style & 0xF0) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prompt,
+                                             std::uint32_t style, const QString &title)
+{
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(title);
+    box->setIcon(iconFor(style));
+    box->setTextFormat(Qt::PlainText);
+    // CR LF is the window system's line break; Qt breaks lines at LF alone
+    // and would draw a lone CR as a space.
+    box->setText(QString(prompt).replace(u"\r\n"_s, u"\n"_s));
+    box->setStandardButtons(QMessageBox::Ok);
+    // A box does not take its owner's direction; it is set on the box itself.
+    box->setLayoutDirection((style & MB_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
+    if (style & MB_RIGHT) {
+        if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
+            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    }
+    return box;
+}
+
+void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_t style,
+                             const QString &title)
+{
+    buildMessageBox(owner, prompt, style, title)->exec();
+}
+
+} // namespace quistel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace quistel {
+
+// The window system's message-box style bits; a style is their sum.
+inline constexpr std::uint32_t MB_ICONERROR = 0x10;
+inline constexpr std::uint32_t MB_ICONQUESTION = 0x20;
+inline constexpr std::uint32_t MB_ICONWARNING = 0x30;
+inline constexpr std::uint32_t MB_ICONINFORMATION = 0x40;
+inline constexpr std::uint32_t MB_RIGHT = 0x80000;
+inline constexpr std::uint32_t MB_RTLREADING = 0x100000;
+
+// A modal box with the prompt, the title and one OK button, over the owner,
+// configured from the style bits. Built when needed, never kept.
+std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prompt,
+                                             std::uint32_t style, const QString &title);
+
+// How the window's handlers show a message box; tests record the calls.
+class MessageBoxes
+{
+public:
+    virtual ~MessageBoxes() = default;
+    // Returns when the box has been dismissed.
+    virtual void show(QWidget *owner, const QString &prompt, std::uint32_t style,
+                      const QString &title) = 0;
+};
+
+class ModalMessageBoxes final : public MessageBoxes
+{
+public:
+    void show(QWidget *owner, const QString &prompt, std::uint32_t style,
+              const QString &title) override;
+};
+
+} // namespace quistel

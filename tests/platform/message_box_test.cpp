@@ -1,0 +1,79 @@
+// Style bits mapped onto the Qt boxes they build.
+
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace quistel {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(BuildMessageBox, StyleBitsChooseIconDirectionAndAlignment)
+{
+    const struct
+    {
+        const char *name;
+        std::uint32_t style;
+        QMessageBox::Icon icon;
+        Qt::LayoutDirection direction;
+        bool rightAligned;
+    } rows[] = {
+        {"plain", 0, QMessageBox::NoIcon, Qt::LeftToRight, false},
+        {"exclamation", MB_ICONWARNING, QMessageBox::Warning, Qt::LeftToRight, false},
+        {"information", MB_ICONINFORMATION, QMessageBox::Information, Qt::LeftToRight, false},
+        {"error", MB_ICONERROR, QMessageBox::Critical, Qt::LeftToRight, false},
+        {"question", MB_ICONQUESTION, QMessageBox::Question, Qt::LeftToRight, false},
+        {"right to left", MB_RTLREADING, QMessageBox::NoIcon, Qt::RightToLeft, false},
+        {"right-aligned", MB_RIGHT, QMessageBox::NoIcon, Qt::LeftToRight, true},
+        {"both, as the About box", MB_RIGHT | MB_RTLREADING, QMessageBox::NoIcon, Qt::RightToLeft,
+         true},
+        {"exclamation, right to left", MB_ICONWARNING | MB_RTLREADING, QMessageBox::Warning,
+         Qt::RightToLeft, false},
+    };
+    QWidget owner;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto box = buildMessageBox(&owner, u"prompt"_s, row.style, u"title"_s);
+        EXPECT_EQ(box->parentWidget(), &owner);
+        EXPECT_EQ(box->icon(), row.icon);
+        EXPECT_EQ(box->layoutDirection(), row.direction);
+        EXPECT_EQ(box->text(), u"prompt"_s);
+        EXPECT_EQ(box->windowTitle(), u"title"_s);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+
+        box->show(); // alignment must survive the box's own layout pass
+        const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->alignment().testFlags(Qt::AlignRight | Qt::AlignAbsolute),
+                  row.rightAligned);
+        box->hide();
+    }
+}
+
+TEST(BuildMessageBox, WindowsLineEndsBecomeLineBreaks)
+{
+    const auto box = buildMessageBox(nullptr, u"one\r\ntwo\r\nthree\r\n"_s, 0, u""_s);
+    EXPECT_EQ(box->text(), u"one\ntwo\nthree\n"_s);
+    EXPECT_FALSE(box->text().contains(u'\r'));
+}
+
+TEST(BuildMessageBox, MarkupIsShownAsText)
+{
+    const auto box = buildMessageBox(nullptr, u"<b>bold</b>"_s, 0, u""_s);
+    box->show();
+    const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), u"<b>bold</b>"_s);
+}
+
+} // namespace
+} // namespace quistel

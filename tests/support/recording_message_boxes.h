@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/message_box.h"
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace quistel::testing {
+
+struct ShownBox
+{
+    QWidget *owner;
+    QString prompt;
+    std::uint32_t style;
+    QString title;
+
+    bool operator==(const ShownBox &) const = default;
+};
+
+// Records each box instead of showing it; an optional hook runs while the
+// "box" is up, as a modal box's own event loop would.
+class RecordingMessageBoxes final : public MessageBoxes
+{
+public:
+    void show(QWidget *owner, const QString &prompt, std::uint32_t style,
+              const QString &title) override
+    {
+        shown.push_back({owner, prompt, style, title});
+        if (whileShown)
+            whileShown();
+    }
+
+    std::vector<ShownBox> shown;
+    std::function<void()> whileShown;
+};
+
+} // namespace quistel::testing

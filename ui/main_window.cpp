@@ -1,0 +1,90 @@
+#include "main_window.h"
+
+#include "platform/controls.h"
+#include "platform/message_box.h"
+#include "ui_main_window.h"
+
+#include <QScreen>
+
+namespace quistel {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::uint32_t kRed = 0x000000FF;
+// Designer stores whole point sizes only.
+constexpr double kCodeDisplayPointSize = 21.75;
+constexpr double kHintPointSize = 8.25;
+
+void setPointSize(QWidget *control, double points)
+{
+    QFont font = control->font();
+    font.setPointSizeF(points);
+    control->setFont(font);
+}
+
+} // namespace
+
+Form1::Form1(WindowServices services, QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_code(services.clock, services.random),
+      m_messageBoxes(services.messageBoxes)
+{
+    // A fixed tool window with a close box only, off the taskbar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Closing a tool window does not end the program unless asked to.
+    setAttribute(Qt::WA_QuitOnClose);
+
+    m_ui->setupUi(this);
+    setPointSize(m_ui->Label1, kCodeDisplayPointSize);
+    setPointSize(m_ui->Label3, kHintPointSize);
+    setBackColour(m_ui->Label1, kSystemWindowColour);
+    setForeColour(m_ui->Label1, kSystemWindowTextColour);
+
+    connect(m_ui->Command1, &QPushButton::clicked, this, &Form1::checkEntry);
+    connect(m_ui->Command2, &QPushButton::clicked, this, &Form1::drawNewCode);
+    connect(m_ui->Command3, &QPushButton::clicked, this, &Form1::showAbout);
+    connect(m_ui->Command4, &QPushButton::clicked, this, &Form1::endProgram);
+
+    startUp();
+
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_ui->Text1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::startUp()
+{
+    setForeColour(m_ui->Label3, kRed);
+    drawNewCode();
+}
+
+void Form1::checkEntry()
+{
+    if (m_code.CheckEntry(m_ui->Text1->text().toStdU16String()))
+        m_messageBoxes.show(this, u"It's Correct!"_s, MB_ICONINFORMATION, u"Good"_s);
+    else
+        m_messageBoxes.show(this, u"It isn't Correct!"_s, MB_ICONWARNING, u"Error"_s);
+}
+
+void Form1::drawNewCode()
+{
+    m_code.DrawNewCode(m_ui->Label2->text().toStdU16String());
+    m_ui->Label1->setText(QString::fromStdU16String(m_code.CodeDisplayText()));
+}
+
+void Form1::showAbout()
+{
+    m_messageBoxes.show(this, wholeText(m_ui->Text2), MB_RIGHT | MB_RTLREADING, u"درباره ما..."_s);
+}
+
+void Form1::endProgram()
+{
+    close();
+    QCoreApplication::exit(0);
+}
+
+} // namespace quistel
