@@ -4,10 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh default
-if [ ! -x build/default/app/quistel ]; then
-    echo "Built the verification code and its tests; the window is not part of the build yet."
-    exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "quistel: no display found; run it on a desktop, or without one: xvfb-run build/default/app/quistel" >&2
     exit 1

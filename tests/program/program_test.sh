@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The built program as a user meets it: under a real X server with a window
+# manager, checked through what the window manager sees.
+# Usage: program_test.sh path/to/quistel [wrapper command...]
+set -uo pipefail
+
+program=$1
+shift
+wrapper=("$@") # e.g. valgrind, to run the program under it
+passed=0
+failed=0
+work=$(mktemp -d)
+pids=()
+
+cleanup()
+{
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+check()
+{
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "ok: $what"
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $what"
+    fi
+}
+
+# Waits up to $2 seconds (default 10) for a command to succeed.
+wait_for()
+{
+    local seconds=${2:-10}
+    for _ in $(seq $((seconds * 10))); do
+        eval "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# --- without a display the program says so instead of aborting
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
+status=$?
+check "no display: exit status 1" test "$status" -eq 1
+check "no display: says so in one line" \
+    test "$(printf '%s\n' "$out" | wc -l)" -eq 1 -a -n "$(printf '%s' "$out" | grep 'no display')"
+
+# --- a real X server and a window manager
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for "test -s '$work/display'" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+openbox >"$work/wm.log" 2>&1 &
+pids+=($!)
+wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" || { echo "no window manager"; exit 1; }
+sleep 2 # the window manager announces itself before it is ready to manage windows
+
+title="                         Quistel" # 25 spaces
+
+start_program()
+{
+    "${wrapper[@]}" "$program" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    wait_for "xdotool search --onlyvisible --name '^${title}\$'" 60 || return 1
+    window=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
+    # Let the window manager finish framing it.
+    wait_for "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" 10
+}
+
+# Waits for the program to end by itself; sets exit_status.
+ended()
+{
+    local seconds=${1:-10}
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid"
+            exit_status=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Clicks at a point of the window's client area.
+click_at()
+{
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# --- first run: what the window manager sees, then the close box
+if ! start_program; then
+    echo "FAILED: window appears; the program said:"
+    cat "$work/program.log"
+    echo "windows on $DISPLAY:"
+    for w in $(xdotool search --name . 2>/dev/null); do echo "  $w [$(xdotool getwindowname "$w")] $(xwininfo -id "$w" | grep "Map State")"; done
+    cat "$work/wm.log"
+    exit 1
+fi
+check "window appears" true
+net_name=$(xprop -id "$window" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')
+check "title is 25 spaces and Quistel" test "$net_name" = "$title"
+geometry=$(xwininfo -id "$window")
+width=$(sed -n 's/^ *Width: //p' <<<"$geometry")
+height=$(sed -n 's/^ *Height: //p' <<<"$geometry")
+check "client area 225 x 217" test "$width x $height" = "225 x 217"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+check "minimum size 225 by 217" grep -q 'minimum size: 225 by 217' <<<"$hints"
+check "maximum size 225 by 217" grep -q 'maximum size: 225 by 217' <<<"$hints"
+check "a utility (tool) window" \
+    grep -q '= _NET_WM_WINDOW_TYPE_UTILITY' <<<"$(xprop -id "$window" _NET_WM_WINDOW_TYPE)"
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+check "window manager offers close" grep -q _NET_WM_ACTION_CLOSE <<<"$actions"
+check "window manager offers no maximise" test -z "$(grep -o 'ACTION_MAXIMIZE' <<<"$actions")"
+check "window manager offers no resize" test -z "$(grep -o 'ACTION_RESIZE' <<<"$actions")"
+# Motif hints: flags, functions, decorations; functions 8 = minimise, 16 = maximise.
+functions=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p')
+check "asks for no minimise or maximise function" test $((functions & 24)) -eq 0
+xdotool windowsize "$window" 400 400
+sleep 0.5
+check "cannot be resized" grep -q 'Width: 225' <<<"$(xwininfo -id "$window")"
+root=$(xwininfo -root)
+screen_w=$(sed -n 's/^ *Width: //p' <<<"$root")
+screen_h=$(sed -n 's/^ *Height: //p' <<<"$root")
+x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
+y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+centred() { local dx=$((x + 112 - screen_w / 2)) dy=$((y + 108 - screen_h / 2)); test ${dx#-} -le 30 -a ${dy#-} -le 30; }
+check "centred on the screen" centred
+
+# The empty entry is wrong: an "Error" box over the window, dismissed with Enter.
+click_at 112 164
+check "OK shows an Error box" wait_for "xdotool search --onlyvisible --name '^Error\$'"
+box=$(xdotool search --onlyvisible --name '^Error$' | head -n 1)
+xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+check "the box goes away" wait_for "! xdotool search --onlyvisible --name '^Error\$'"
+check "program still runs after the box" kill -0 "$program_pid"
+
+# "About ..." shows its box with the Persian title.
+click_at 168 196
+check "About shows its box" wait_for "xdotool search --onlyvisible --name '^درباره ما\.\.\.\$'"
+xdotool key Return
+check "the About box goes away" wait_for "! xdotool search --onlyvisible --name '^درباره ما'"
+
+wmctrl -i -c "$window"
+check "close box ends the program" ended
+check "close box: exit status 0" test "${exit_status:-1}" -eq 0
+
+# --- second run: the Close button
+check "window appears again" start_program
+click_at 56 196
+check "Close ends the program" ended
+check "Close: exit status 0" test "${exit_status:-1}" -eq 0
+
+echo "$passed passed, $failed failed"
+test "$failed" -eq 0

@@ -1,0 +1,65 @@
+// What the window looks like when drawn: a grab checked pixel by pixel.
+
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace quistel::testing {
+namespace {
+
+int countPixels(const QImage &image, const QRect &area, const std::function<bool(QColor)> &match)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += match(image.pixelColor(x, y)) ? 1 : 0;
+    return count;
+}
+
+TEST_F(WindowTest, DrawsTheColoursTheCodeAndTheRedHint)
+{
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QImage image = window().grab().toImage();
+    ASSERT_EQ(image.size(), QSize(225, 217) * image.devicePixelRatio());
+    image.save(QDir::current().filePath(QStringLiteral("window.png")));
+
+    // The margin between the controls shows the window colour.
+    EXPECT_EQ(image.pixelColor(3, 110), QColor(255, 224, 192));
+    EXPECT_EQ(image.pixelColor(220, 170), QColor(255, 224, 192));
+
+    // The code display: an entry-field background with dark italic glyphs on it.
+    const QRect display = ui().Label1->geometry().adjusted(3, 3, -3, -3);
+    const QColor base = ui().Label1->palette().color(QPalette::Base);
+    EXPECT_GT(countPixels(image, display, [&](QColor c) { return c == base; }),
+              display.width() * display.height() / 2);
+    const int ink = countPixels(image, display, [](QColor c) { return c.lightness() < 100; });
+    EXPECT_GT(ink, 150);
+
+    // The hint is red on the window colour, with no box behind it.
+    const QRect hint = ui().Label3->geometry();
+    const int red = countPixels(
+        image, hint, [](QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; });
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(image.pixelColor(hint.topLeft()), QColor(255, 224, 192));
+
+    // The entry box is blank but for, at most, its one-pixel text cursor.
+    const QRect entry = ui().Text1->geometry().adjusted(4, 2, -4, -2);
+    EXPECT_LE(countPixels(image, entry, [](QColor c) { return c.lightness() < 100; }),
+              entry.height());
+}
+
+TEST_F(WindowTest, ANewCodeRedrawsTheDisplay)
+{
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QRect display = ui().Label1->geometry();
+    const QImage before = window().grab(display).toImage();
+    QTest::mouseClick(ui().Command2, Qt::LeftButton);
+    const QImage after = window().grab(display).toImage();
+    EXPECT_NE(before, after);
+}
+
+} // namespace
+} // namespace quistel::testing
