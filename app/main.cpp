@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,6 +41,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quistel"));
     QApplication::setApplicationVersion(QStringLiteral(QUISTEL_DISPLAY_VERSION));
+    // Lets Wayland compositors and docks match the window to its .desktop file and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUISTEL_APP_ID));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/quistel-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/quistel-32.png"), QSize(32, 32));
+    QApplication::setWindowIcon(icon);
 
     quistel::TimeOfDayClock clock;
     quistel::SplitMixRandom random;

@@ -12,8 +12,11 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # a display for the program tests and screenshots
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
-    # fonts the window draws with
-    fontconfig fonts-comic-neue fonts-dejavu-core fonts-noto-core
+    # fonts the window draws with: a Comic-style italic, a bold sans with Arabic
+    fontconfig fonts-comic-neue fonts-dejavu-core
+    # icons, desktop integration and the Windows resource check
+    librsvg2-bin icoutils desktop-file-utils appstream file
+    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "ui_main_window.h"
 
@@ -13,13 +14,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::uint32_t kRed = 0x000000FF;
-// Designer stores whole point sizes only.
+// Designer stores whole point sizes only; the fonts also get their stand-ins here.
 constexpr double kCodeDisplayPointSize = 21.75;
 constexpr double kHintPointSize = 8.25;
 
-void setPointSize(QWidget *control, double points)
+void applyFont(QWidget *control, double points)
 {
-    QFont font = control->font();
+    QFont font = withStandIns(control->font());
     font.setPointSizeF(points);
     control->setFont(font);
 }
@@ -37,8 +38,8 @@ Form1::Form1(WindowServices services, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose);
 
     m_ui->setupUi(this);
-    setPointSize(m_ui->Label1, kCodeDisplayPointSize);
-    setPointSize(m_ui->Label3, kHintPointSize);
+    applyFont(m_ui->Label1, kCodeDisplayPointSize);
+    applyFont(m_ui->Label3, kHintPointSize);
     setBackColour(m_ui->Label1, kSystemWindowColour);
     setForeColour(m_ui->Label1, kSystemWindowTextColour);
 

@@ -116,6 +116,9 @@ check "minimum size 225 by 217" grep -q 'minimum size: 225 by 217' <<<"$hints"
 check "maximum size 225 by 217" grep -q 'maximum size: 225 by 217' <<<"$hints"
 check "a utility (tool) window" \
     grep -q '= _NET_WM_WINDOW_TYPE_UTILITY' <<<"$(xprop -id "$window" _NET_WM_WINDOW_TYPE)"
+icons=$(xprop -id "$window" _NET_WM_ICON)
+check "window icon at 16 x 16" grep -q 'Icon (16 x 16)' <<<"$icons"
+check "window icon at 32 x 32" grep -q 'Icon (32 x 32)' <<<"$icons"
 actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 check "window manager offers close" grep -q _NET_WM_ACTION_CLOSE <<<"$actions"
 check "window manager offers no maximise" test -z "$(grep -o 'ACTION_MAXIMIZE' <<<"$actions")"
