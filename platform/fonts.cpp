@@ -15,7 +15,7 @@ QFont withStandIns(QFont font)
     if (defined == u"Comic Sans MS"_s)
         families << u"Comic Neue"_s;
     else if (defined == u"Tahoma"_s)
-        families << u"Noto Sans Arabic"_s << u"DejaVu Sans"_s;
+        families << u"DejaVu Sans"_s; // its bold face carries Arabic
     font.setFamilies(families);
     return font;
 }
