@@ -7,7 +7,7 @@ packages=(
     # toolchain
     g++ cmake ninja-build pkg-config git
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-14-dev clang-format valgrind
     # Qt 6 Widgets
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # a display for the program tests and screenshots

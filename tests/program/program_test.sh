@@ -56,6 +56,8 @@ pids+=($!)
 wait_for "test -s '$work/display'" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# This X server has no session bus; without this libdbus forks to start one.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 openbox >"$work/wm.log" 2>&1 &
 pids+=($!)
 wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" || { echo "no window manager"; exit 1; }
