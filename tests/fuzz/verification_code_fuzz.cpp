@@ -5,12 +5,11 @@
 #include "platform/clock.h"
 #include "platform/random_source.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
 namespace {

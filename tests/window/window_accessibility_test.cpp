@@ -27,7 +27,8 @@ TEST_F(WindowTest, EveryVisibleControlHasARoleAndAName)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->text(QAccessible::Name), window().windowTitle());
 
-    const struct {
+    const struct
+    {
         const char *name;
         QAccessible::Role role;
         QString accessibleName;

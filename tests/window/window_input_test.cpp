@@ -1,0 +1,161 @@
+// Hostile and unusual input, as a user would type or paste it: the verdict is
+// always whether the box holds exactly the code, and the code never changes.
+
+#include "platform/message_box.h"
+#include "platform/random_source.h"
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace quistel::testing {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+void paste(QLineEdit *entry, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(WindowTest, PastedAndTypedOddities)
+{
+    const struct
+    {
+        const char *name;
+        QString text;
+    } rows[] = {
+        {"a megabyte", QString(1 << 20, u'x')},
+        {"the code, then a megabyte", u"q7B0x"_s + QString(1 << 20, u' ')},
+        {"newline after the code", u"q7B0x\n"_s},
+        {"CR LF after the code", u"q7B0x\r\n"_s},
+        {"code split by a newline", u"q7B\n0x"_s},
+        {"tab before the code", u"\tq7B0x"_s},
+        {"a character outside the BMP", u"q7B0x\U0001F600"_s},
+        {"only a character outside the BMP", u"\U0001D4B6"_s},
+        {"right-to-left mark", u"\u200Fq7B0x"_s},
+        {"left-to-right mark inside", u"q7\u200EB0x"_s},
+        {"Persian zero for zero", u"q7B\u06F0x"_s},
+        {"Arabic-Indic seven", u"q\u0667B0x"_s},
+        {"NUL after the code", u"q7B0x"_s + QChar(u'\0')},
+        {"NUL alone", QString(QChar(u'\0'))},
+        {"the code exactly, pasted", u"q7B0x"_s},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        FixedClock rowClock;
+        ScriptedRandom rowRandom(random.values);
+        RecordingMessageBoxes rowBoxes;
+        Form1 form({rowClock, rowRandom, rowBoxes});
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+        paste(form.controls().Text1, row.text);
+        QTest::mouseClick(form.controls().Command1, Qt::LeftButton);
+
+        // The verdict follows exactly what the box holds after the paste.
+        const bool holdsTheCode = form.controls().Text1->text() == u"q7B0x"_s;
+        ASSERT_EQ(rowBoxes.shown.size(), 1u);
+        EXPECT_EQ(rowBoxes.shown[0].prompt,
+                  holdsTheCode ? u"It's Correct!"_s : u"It isn't Correct!"_s);
+        EXPECT_EQ(holdsTheCode, row.text == u"q7B0x"_s);
+        EXPECT_EQ(form.controls().Label1->text(), u"q  7  B  0  x"_s);
+        EXPECT_EQ(rowRandom.served, 5u);
+    }
+}
+
+TEST(WindowStress, AThousandNewCodesAreAllWellFormed)
+{
+    FixedClock clock(50000.0f);
+    SplitMixRandom random;
+    RecordingMessageBoxes boxes;
+    Form1 form({clock, random, boxes});
+    form.show();
+    const QRegularExpression wellFormed(u"^[a-zA-Z0-9](  [a-zA-Z0-9]){4}$"_s);
+    QSet<QString> seen;
+    for (int i = 0; i < 1000; ++i) {
+        QTest::mouseClick(form.controls().Command2, Qt::LeftButton);
+        const QString display = form.controls().Label1->text();
+        ASSERT_TRUE(wellFormed.match(display).hasMatch()) << display.toStdString();
+        seen.insert(display);
+    }
+    // The clock stood still throughout, yet the codes kept changing.
+    EXPECT_GT(seen.size(), 990);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(WindowTest, ManyPressesOfOkGiveTheSameVerdict)
+{
+    showActive();
+    QTest::keyClicks(ui().Text1, u"q7B0x"_s);
+    for (int i = 0; i < 300; ++i)
+        QTest::mouseClick(ui().Command1, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 300u);
+    for (const auto &box : boxes.shown)
+        ASSERT_EQ(box.prompt, u"It's Correct!"_s);
+    EXPECT_EQ(ui().Label1->text(), u"q  7  B  0  x"_s);
+    EXPECT_EQ(random.served, 5u);
+}
+
+// Clicks and keys sent through the window system, as a user's are; QTest's
+// widget overloads deliver straight to the widget and would pass a modal box.
+void userClick(QWidget *button)
+{
+    QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(button->window(), button->rect().center()));
+}
+
+// While a real box is open the window takes no clicks; they neither draw a
+// new code nor open a second box.
+TEST(ModalMessageBox, ClicksOnTheWindowWhileItIsOpenAreIgnored)
+{
+    FixedClock clock;
+    ScriptedRandom random({randomForPosition(3)});
+    ModalMessageBoxes boxes;
+    Form1 form({clock, random, boxes});
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    int boxesSeen = 0;
+    QString displayWhileOpen;
+    QTimer finder;
+    QObject::connect(&finder, &QTimer::timeout, &form, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++boxesSeen;
+        finder.stop(); // the clicks below process events; do not re-enter
+        for (int i = 0; i < 5; ++i) {
+            userClick(form.controls().Command2);
+            userClick(form.controls().Command1);
+            userClick(form.controls().Command3);
+        }
+        for (char c : {'t', 'y', 'p', 'e', 'd'})
+            QTest::keyClick(form.windowHandle(), c);
+        displayWhileOpen = form.controls().Label1->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    finder.start(20);
+
+    userClick(form.controls().Command1);
+    finder.stop();
+
+    EXPECT_EQ(boxesSeen, 1);
+    EXPECT_EQ(displayWhileOpen, u"c  c  c  c  c"_s);
+    EXPECT_EQ(form.controls().Text1->text(), u""_s);
+    EXPECT_EQ(random.served, 5u);
+    EXPECT_TRUE(form.isVisible());
+
+    // The same clicks reach the window once the box is gone.
+    userClick(form.controls().Command2);
+    EXPECT_EQ(random.served, 10u);
+}
+
+} // namespace
+} // namespace quistel::testing
