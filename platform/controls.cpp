@@ -1,7 +1,7 @@
 #include "controls.h"
 
-#include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace quistel {
@@ -51,7 +51,7 @@ void setBackColour(QWidget *control, std::uint32_t value)
     }
 }
 
-QString wholeText(const QPlainTextEdit *textBox)
+QString wholeText(const QTextEdit *textBox)
 {
     // The raw text keeps every character as typed; toPlainText() would turn
     // no-break spaces into spaces.

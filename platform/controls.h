@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-class QPlainTextEdit;
+class QTextEdit;
 class QWidget;
 
 namespace quistel {
@@ -29,6 +29,6 @@ void setBackColour(QWidget *control, std::uint32_t value);
 
 // The whole text of a multi-line text box, every line ended by CR LF as it
 // was defined: the box itself holds paragraphs, not line-end characters.
-QString wholeText(const QPlainTextEdit *textBox);
+QString wholeText(const QTextEdit *textBox);
 
 } // namespace quistel

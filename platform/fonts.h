@@ -4,9 +4,10 @@
 
 namespace quistel {
 
-// The font with stand-ins appended for families a desktop may lack, so the
-// code display stays a Comic-style italic and the Persian hint a bold sans
-// with Arabic glyphs. Where the defined family is installed it still wins.
+// The font, with its family replaced by an installed stand-in where the
+// defined one is missing, so the code display stays a Comic-style italic and
+// the Persian hint a bold sans with Arabic glyphs. Naming an installed family
+// also spares Qt a fontconfig fallback search for the missing one at start-up.
 QFont withStandIns(QFont font);
 
 } // namespace quistel

@@ -17,6 +17,9 @@ constexpr std::uint32_t kRed = 0x000000FF;
 // Designer stores whole point sizes only; the fonts also get their stand-ins here.
 constexpr double kCodeDisplayPointSize = 21.75;
 constexpr double kHintPointSize = 8.25;
+// The toolkit's default family at the size the fixed geometry was laid out
+// for: a desktop's larger default would push captions past their buttons.
+constexpr double kWindowPointSize = 8.25;
 
 void applyFont(QWidget *control, double points)
 {
@@ -37,6 +40,10 @@ Form1::Form1(WindowServices services, QWidget *parent)
     // Closing a tool window does not end the program unless asked to.
     setAttribute(Qt::WA_QuitOnClose);
 
+    // Before the controls exist, so none lays out its text in another size first.
+    QFont windowFont = font();
+    windowFont.setPointSizeF(kWindowPointSize);
+    setFont(windowFont);
     m_ui->setupUi(this);
     applyFont(m_ui->Label1, kCodeDisplayPointSize);
     applyFont(m_ui->Label3, kHintPointSize);

@@ -4,9 +4,10 @@
 #include "window_fixture.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 
 namespace quistel::testing {
 namespace {
@@ -23,7 +24,7 @@ QString textOf(const QWidget *control)
         return button->text();
     if (auto *edit = qobject_cast<const QLineEdit *>(control))
         return edit->text();
-    if (auto *box = qobject_cast<const QPlainTextEdit *>(control))
+    if (auto *box = qobject_cast<const QTextEdit *>(control))
         return wholeText(box);
     return u"<no text>"_s;
 }
@@ -75,7 +76,7 @@ TEST_F(WindowTest, ControlsAsDefined)
         {"Command2", "QPushButton", {72, 88, 81, 25}, true, Qt::LeftToRight, u"Change Code"_s},
         {"Command3", "QPushButton", {128, 184, 81, 25}, true, Qt::LeftToRight, u"About ..."_s},
         {"Command4", "QPushButton", {16, 184, 81, 25}, true, Qt::LeftToRight, u"Close"_s},
-        {"Text2", "QPlainTextEdit", {192, 88, 25, 19}, false, Qt::RightToLeft, aboutText()},
+        {"Text2", "QTextEdit", {192, 88, 25, 19}, false, Qt::RightToLeft, aboutText()},
         {"Label3", "QLabel", {8, 64, 209, 17}, true, Qt::RightToLeft, hint},
     };
     window().show();
@@ -117,24 +118,37 @@ TEST_F(WindowTest, WindowIsAFixedRightToLeftToolWindowCentredOnTheScreen)
 
 TEST_F(WindowTest, FontsAsDefined)
 {
+    // The defined family where it is installed, else its stand-in.
     const struct
     {
         const char *name;
         QString family;
+        QString standIn;
         double points;
         bool italic;
         QFont::Weight weight;
     } rows[] = {
-        {"Label1", u"Comic Sans MS"_s, 21.75, true, QFont::Normal},
-        {"Label3", u"Tahoma"_s, 8.25, false, QFont::Bold},
+        {"Label1", u"Comic Sans MS"_s, u"Comic Neue"_s, 21.75, true, QFont::Normal},
+        {"Label3", u"Tahoma"_s, u"DejaVu Sans"_s, 8.25, false, QFont::Bold},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         const QFont font = window().findChild<QWidget *>(QString::fromLatin1(row.name))->font();
-        EXPECT_EQ(font.family(), row.family);
+        EXPECT_EQ(font.family(), QFontDatabase::hasFamily(row.family) ? row.family : row.standIn);
         EXPECT_DOUBLE_EQ(font.pointSizeF(), row.points);
         EXPECT_EQ(font.italic(), row.italic);
         EXPECT_EQ(font.weight(), row.weight);
+    }
+}
+
+TEST_F(WindowTest, OtherControlsUseTheDefaultFamilyAtTheWindowsSize)
+{
+    const QString defaultFamily = QApplication::font().family();
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             &window(), ui().Text1, ui().Command1, ui().Command2, ui().Command3, ui().Command4}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(control->font().family(), defaultFamily);
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 8.25);
     }
 }
 
