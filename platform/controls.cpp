@@ -28,27 +28,33 @@ std::optional<QPalette::ColorRole> systemColourRole(std::uint32_t value)
     }
 }
 
-void setForeColour(QWidget *control, std::uint32_t value)
+namespace {
+
+// An explicit colour goes into the palette under the control's role; a system
+// colour switches the control to the palette role that stands for it.
+void setColour(QWidget *control, std::uint32_t value, QPalette::ColorRole role,
+               void (QWidget::*setRole)(QPalette::ColorRole))
 {
     if (const auto colour = explicitColour(value)) {
         QPalette palette = control->palette();
-        palette.setColor(control->foregroundRole(), *colour);
+        palette.setColor(role, *colour);
         control->setPalette(palette);
-    } else if (const auto role = systemColourRole(value)) {
-        control->setForegroundRole(*role);
+    } else if (const auto systemRole = systemColourRole(value)) {
+        (control->*setRole)(*systemRole);
     }
+}
+
+} // namespace
+
+void setForeColour(QWidget *control, std::uint32_t value)
+{
+    setColour(control, value, control->foregroundRole(), &QWidget::setForegroundRole);
 }
 
 void setBackColour(QWidget *control, std::uint32_t value)
 {
     control->setAutoFillBackground(true);
-    if (const auto colour = explicitColour(value)) {
-        QPalette palette = control->palette();
-        palette.setColor(control->backgroundRole(), *colour);
-        control->setPalette(palette);
-    } else if (const auto role = systemColourRole(value)) {
-        control->setBackgroundRole(*role);
-    }
+    setColour(control, value, control->backgroundRole(), &QWidget::setBackgroundRole);
 }
 
 QString wholeText(const QTextEdit *textBox)

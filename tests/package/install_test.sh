@@ -2,17 +2,10 @@
 # A staged install holds every file a desktop needs, and the desktop files validate.
 # Usage: install_test.sh build-dir
 set -uo pipefail
+source "$(dirname "$0")/../support/check.sh"
 build=$1
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-passed=0
-failed=0
-check()
-{
-    local what=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
-}
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage.log" 2>&1 ||
     { cat "$stage.log"; rm -f "$stage.log"; exit 1; }
@@ -40,5 +33,4 @@ check "metainfo launches the desktop file" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$root/share/metainfo/$id.metainfo.xml"
 
-echo "$passed passed, $failed failed"
-test "$failed" -eq 0
+finish

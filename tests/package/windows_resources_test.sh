@@ -2,17 +2,10 @@
 # The Windows resource script compiles, and the version record reads back as 1.00.
 # Usage: windows_resources_test.sh app-dir
 set -uo pipefail
+source "$(dirname "$0")/../support/check.sh"
 app=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check()
-{
-    local what=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); echo "ok: $what"; else failed=$((failed + 1)); echo "FAILED: $what"; fi
-}
 
 windres=x86_64-w64-mingw32-windres
 include=/usr/share/mingw-w64/include
@@ -30,5 +23,4 @@ check "an application icon" grep -q 'RT_GROUP_ICON' "$work/back.rc"
 check "the icon holds 16 and 32 pixels" \
     test "$(icotool --list "$app/icons/quistel.ico" | grep -Ec -- '--width=(16|32) ')" -eq 2
 
-echo "$passed passed, $failed failed"
-test "$failed" -eq 0
+finish

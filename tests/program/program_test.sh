@@ -3,12 +3,11 @@
 # manager, checked through what the window manager sees.
 # Usage: program_test.sh path/to/quistel [wrapper command...]
 set -uo pipefail
+source "$(dirname "$0")/../support/check.sh"
 
 program=$1
 shift
 wrapper=("$@") # e.g. valgrind, to run the program under it
-passed=0
-failed=0
 work=$(mktemp -d)
 pids=()
 
@@ -19,18 +18,6 @@ cleanup()
 }
 trap cleanup EXIT
 
-check()
-{
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "ok: $what"
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $what"
-    fi
-}
 
 # Waits up to $2 seconds (default 10) for a command to succeed.
 wait_for()
@@ -163,5 +150,4 @@ click_at 56 196
 check "Close ends the program" ended
 check "Close: exit status 0" test "${exit_status:-1}" -eq 0
 
-echo "$passed passed, $failed failed"
-test "$failed" -eq 0
+finish

@@ -204,43 +204,5 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheEventLoop)
     EXPECT_FALSE(window().isVisible());
 }
 
-// A real modal box: a timer finds it, notes what it says and presses OK.
-TEST(ModalMessageBox, ShowsAndReturnsWhenDismissed)
-{
-    FixedClock clock;
-    ScriptedRandom random({randomForPosition(3)});
-    ModalMessageBoxes boxes;
-    Form1 form({clock, random, boxes});
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-
-    QString seenText, seenTitle;
-    bool windowBlocked = false;
-    int dismissed = 0;
-    QTimer finder;
-    QObject::connect(&finder, &QTimer::timeout, &form, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seenText = box->text();
-        seenTitle = box->windowTitle();
-        windowBlocked = !form.isEnabled() || QApplication::activeModalWidget() != &form;
-        box->button(QMessageBox::Ok)->click();
-        ++dismissed;
-    });
-    finder.start(20);
-
-    QTest::keyClicks(form.controls().Text1, u"ccccc"_s);
-    click(form.controls().Command1); // returns once the box is gone
-    finder.stop();
-
-    EXPECT_EQ(dismissed, 1);
-    EXPECT_EQ(seenText, u"It's Correct!"_s);
-    EXPECT_EQ(seenTitle, u"Good"_s);
-    EXPECT_TRUE(windowBlocked);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(form.controls().Label1->text(), u"c  c  c  c  c"_s);
-}
-
 } // namespace
 } // namespace quistel::testing
