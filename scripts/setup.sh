@@ -7,9 +7,9 @@ packages=(
     # toolchain
     g++ cmake ninja-build pkg-config git
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format valgrind
+    clang libclang-rt-14-dev clang-format clang-tidy valgrind
     # Qt 6 Widgets
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
     # a display for the program tests and screenshots
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
     # fonts the window draws with: a Comic-style italic, a bold sans with Arabic
