@@ -6,7 +6,10 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +30,25 @@ bool displayAvailable()
 #endif
 }
 
+// The window icon from raw RGBA pixels: decoding a PNG would first make Qt
+// scan its image-format plugins, a cost the program otherwise never pays.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32}) {
+        QFile file(QStringLiteral(":/icons/quistel-%1.rgba").arg(size));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray pixels = file.readAll();
+        if (pixels.size() != size * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -43,10 +65,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUISTEL_DISPLAY_VERSION));
     // Lets Wayland compositors and docks match the window to its .desktop file and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUISTEL_APP_ID));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/quistel-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/quistel-32.png"), QSize(32, 32));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(applicationIcon());
 
     quistel::TimeOfDayClock clock;
     quistel::SplitMixRandom random;
