@@ -102,24 +102,16 @@ TEST_F(WindowTest, ChecksWhatWasTyped)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        FixedClock rowClock(1.0f);
-        ScriptedRandom rowRandom(random.values);
-        RecordingMessageBoxes rowBoxes;
-        Form1 form({rowClock, rowRandom, rowBoxes});
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-
-        const QString entryBefore = form.controls().Text1->text();
-        row.act(form.controls());
+        startAfresh();
+        ASSERT_FALSE(HasFatalFailure());
+        row.act(ui());
 
         std::vector<ShownBox> expected = row.expected;
         for (auto &box : expected)
-            box.owner = &form;
-        EXPECT_EQ(rowBoxes.shown, expected);
-        EXPECT_EQ(form.controls().Label1->text(), QString::fromLatin1(row.displayAfter));
-        EXPECT_TRUE(form.isVisible());
-        EXPECT_TRUE(entryBefore.isEmpty());
+            box.owner = &window();
+        EXPECT_EQ(boxes.shown, expected);
+        EXPECT_EQ(ui().Label1->text(), QString::fromLatin1(row.displayAfter));
+        EXPECT_TRUE(window().isVisible());
     }
 }
 

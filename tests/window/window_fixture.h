@@ -38,6 +38,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     }
 
+    // Replaces the window with a new one over reset fakes, shown and active:
+    // one per row of a table.
+    void startAfresh()
+    {
+        m_window.reset();
+        random.served = 0;
+        random.log.clear();
+        boxes.shown.clear();
+        showActive();
+    }
+
     FixedClock clock{36000.0f};
     ScriptedRandom random{std::vector<float>{}};
     RecordingMessageBoxes boxes;

@@ -47,25 +47,20 @@ TEST_F(WindowTest, PastedAndTypedOddities)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        FixedClock rowClock;
-        ScriptedRandom rowRandom(random.values);
-        RecordingMessageBoxes rowBoxes;
-        Form1 form({rowClock, rowRandom, rowBoxes});
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        startAfresh();
+        ASSERT_FALSE(HasFatalFailure());
 
-        paste(form.controls().Text1, row.text);
-        QTest::mouseClick(form.controls().Command1, Qt::LeftButton);
+        paste(ui().Text1, row.text);
+        QTest::mouseClick(ui().Command1, Qt::LeftButton);
 
         // The verdict follows exactly what the box holds after the paste.
-        const bool holdsTheCode = form.controls().Text1->text() == u"q7B0x"_s;
-        ASSERT_EQ(rowBoxes.shown.size(), 1u);
-        EXPECT_EQ(rowBoxes.shown[0].prompt,
+        const bool holdsTheCode = ui().Text1->text() == u"q7B0x"_s;
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt,
                   holdsTheCode ? u"It's Correct!"_s : u"It isn't Correct!"_s);
         EXPECT_EQ(holdsTheCode, row.text == u"q7B0x"_s);
-        EXPECT_EQ(form.controls().Label1->text(), u"q  7  B  0  x"_s);
-        EXPECT_EQ(rowRandom.served, 5u);
+        EXPECT_EQ(ui().Label1->text(), u"q  7  B  0  x"_s);
+        EXPECT_EQ(random.served, 5u);
     }
 }
 
