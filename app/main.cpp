@@ -40,7 +40,7 @@ QIcon applicationIcon()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QByteArray pixels = file.readAll();
-        if (pixels.size() != size * size * 4)
+        if (pixels.size() != static_cast<qsizetype>(size) * size * 4)
             continue;
         const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
                            QImage::Format_RGBA8888);
