@@ -37,7 +37,7 @@ public:
     explicit Form1(WindowServices services, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The controls, for tests and the accessibility layer.
+    // The controls, for tests.
     const Ui::Form1 &controls() const { return *m_ui; }
 
 private:
