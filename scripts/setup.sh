@@ -11,7 +11,7 @@ packages=(
     # Qt 6 Widgets
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
     # a display for the program tests and screenshots
-    xvfb xauth openbox x11-utils xdotool wmctrl imagemagick
+    xvfb xauth openbox x11-utils xdotool wmctrl imagemagick weston
     # fonts the window draws with: a Comic-style italic, a bold sans with Arabic
     fontconfig fonts-comic-neue fonts-dejavu-core
     # icons, desktop integration and the Windows resource check

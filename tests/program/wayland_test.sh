@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The built program on Wayland: under a headless compositor it opens its
+# window natively and paints it (the first-frame probe reports the frame and
+# ends the program).
+# Usage: wayland_test.sh path/to/quistel path/to/libfirst_frame_probe.so
+set -uo pipefail
+source "$(dirname "$0")/../support/check.sh"
+program=$1
+probe=$2
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'kill "$compositor" 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
+
+export XDG_RUNTIME_DIR="$runtime"
+weston --backend=headless-backend.so --socket=quistel-test --idle-time=0 \
+    >"$runtime/weston.log" 2>&1 &
+compositor=$!
+for _ in $(seq 100); do [ -S "$runtime/quistel-test" ] && break; sleep 0.1; done
+check "compositor is up" test -S "$runtime/quistel-test"
+
+out=$(env -u DISPLAY WAYLAND_DISPLAY=quistel-test QT_QPA_PLATFORM=wayland \
+    DBUS_SESSION_BUS_ADDRESS=disabled: LD_PRELOAD="$probe" timeout 60 "$program" 2>"$runtime/program.log")
+status=$?
+check "painted its window on Wayland" grep -q '^first-frame-ns [0-9]' <<<"$out"
+check "ended with exit status 0" test "$status" -eq 0
+[ "$failed" -eq 0 ] || cat "$runtime/program.log" "$runtime/weston.log"
+finish
