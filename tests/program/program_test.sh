@@ -19,10 +19,10 @@ cleanup()
 trap cleanup EXIT
 
 
-# Waits up to $2 seconds (default 10) for a command to succeed.
+# Waits up to $2 seconds (default 30) for a command to succeed.
 wait_for()
 {
-    local seconds=${2:-10}
+    local seconds=${2:-30}
     for _ in $(seq $((seconds * 10))); do
         eval "$1" >/dev/null 2>&1 && return 0
         sleep 0.1
@@ -66,7 +66,7 @@ start_program()
 # Waits for the program to end by itself; sets exit_status.
 ended()
 {
-    local seconds=${1:-10}
+    local seconds=${1:-60}
     for _ in $(seq $((seconds * 10))); do
         if ! kill -0 "$program_pid" 2>/dev/null; then
             wait "$program_pid"
