@@ -42,6 +42,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
     // A box does not take its owner's direction; it is set on the box itself.
     box->setLayoutDirection((style & MB_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
     if (style & MB_RIGHT) {
+        // The prompt label, by the object name Qt gives it; no API aligns it.
         if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
             label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     }
