@@ -2,11 +2,9 @@
 // driven through real clicks and typing.
 
 #include "platform/controls.h"
-#include "platform/message_box.h"
 #include "window_fixture.h"
 
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTimer>
 #include <functional>
 

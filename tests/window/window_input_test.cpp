@@ -1,15 +1,12 @@
 // Hostile and unusual input, as a user would type or paste it: the verdict is
 // always whether the box holds exactly the code, and the code never changes.
 
-#include "platform/message_box.h"
 #include "platform/random_source.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRegularExpression>
-#include <QTimer>
 
 namespace quistel::testing {
 namespace {
