@@ -1,9 +1,9 @@
 // Hands control to Qt with the one window as the start-up window.
 
-#include "platform/message_box.h"
-#include "platform/random_source.h"
-#include "platform/time_of_day_clock.h"
-#include "ui/main_window.h"
+#include "main_window.h"
+#include "message_box.h"
+#include "random_source.h"
+#include "time_of_day_clock.h"
 
 #include <QApplication>
 #include <QFile>
@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
     quistel::TimeOfDayClock clock;
     quistel::SplitMixRandom random;
     quistel::ModalMessageBoxes messageBoxes;
-    quistel::Form1 window({clock, random, messageBoxes});
+    quistel::MainWindow window({clock, random, messageBoxes});
     window.show();
     return QApplication::exec();
 }

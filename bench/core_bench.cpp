@@ -1,8 +1,9 @@
 // Micro-benchmarks of the verification code: a draw, the display text, a check.
 
-#include "core/verification_code.h"
-#include "platform/clock.h"
-#include "platform/random_source.h"
+#include "clock.h"
+#include "code_alphabet.h"
+#include "random_source.h"
+#include "verification_code.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 using namespace quistel;
 
-const std::u16string kAlphabet = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
+const std::u16string kAlphabet(testing::kCodeAlphabet);
 
 class SteadyClock final : public Clock
 {
@@ -21,42 +22,44 @@ private:
     float m_now = 0.0f;
 };
 
-void DrawNewCode(benchmark::State &state)
+// A code over a clock that moves a millisecond at every reading.
+struct BenchCode
 {
+    BenchCode() { code.drawNewCode(kAlphabet); }
+
     SteadyClock clock;
     SplitMixRandom random;
-    VerificationCode code(clock, random);
+    VerificationCode code{clock, random};
+};
+
+void drawNewCode(benchmark::State &state)
+{
+    BenchCode bench;
     for (auto _ : state) {
-        code.DrawNewCode(kAlphabet);
-        benchmark::DoNotOptimize(code.codeSlots());
+        bench.code.drawNewCode(kAlphabet);
+        benchmark::DoNotOptimize(bench.code.codeSlots());
     }
 }
-BENCHMARK(DrawNewCode);
+BENCHMARK(drawNewCode);
 
-void CodeDisplayText(benchmark::State &state)
+void codeDisplayText(benchmark::State &state)
 {
-    SteadyClock clock;
-    SplitMixRandom random;
-    VerificationCode code(clock, random);
-    code.DrawNewCode(kAlphabet);
+    BenchCode bench;
     for (auto _ : state)
-        benchmark::DoNotOptimize(code.CodeDisplayText());
+        benchmark::DoNotOptimize(bench.code.codeDisplayText());
 }
-BENCHMARK(CodeDisplayText);
+BENCHMARK(codeDisplayText);
 
-void CheckEntry(benchmark::State &state)
+void checkEntry(benchmark::State &state)
 {
-    SteadyClock clock;
-    SplitMixRandom random;
-    VerificationCode code(clock, random);
-    code.DrawNewCode(kAlphabet);
+    BenchCode bench;
     std::u16string entry;
-    for (const auto &slot : code.codeSlots())
+    for (const auto &slot : bench.code.codeSlots())
         entry += slot;
     for (auto _ : state)
-        benchmark::DoNotOptimize(code.CheckEntry(entry));
+        benchmark::DoNotOptimize(bench.code.checkEntry(entry));
 }
-BENCHMARK(CheckEntry);
+BENCHMARK(checkEntry);
 
 } // namespace
 

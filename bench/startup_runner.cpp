@@ -3,10 +3,11 @@
 // memory (maximum resident set) for both, with their ratios.
 // Usage: startup_runner PROBE.so ROUNDS PROGRAM BASELINE
 
+#include "monotonic_clock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,12 +16,7 @@
 
 namespace {
 
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-}
+using quistel::testing::monotonicNanoseconds;
 
 struct Run
 {
@@ -35,6 +31,12 @@ bool runOnce(const char *probe, const char *program, Run &run)
         return false;
     const long long started = monotonicNanoseconds();
     const pid_t child = fork();
+    if (child < 0) {
+        std::perror("fork");
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        return false;
+    }
     if (child == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
@@ -52,7 +54,10 @@ bool runOnce(const char *probe, const char *program, Run &run)
     close(pipeFds[0]);
     int status = 0;
     rusage usage{};
-    wait4(child, &status, 0, &usage);
+    if (wait4(child, &status, 0, &usage) != child) {
+        std::perror("wait4");
+        return false;
+    }
     const auto at = output.find("first-frame-ns ");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
         std::fprintf(stderr, "%s did not report a first frame (status %d)\n", program, status);
@@ -64,6 +69,7 @@ bool runOnce(const char *probe, const char *program, Run &run)
     return true;
 }
 
+// The median of a non-empty list.
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -81,6 +87,10 @@ int main(int argc, char *argv[])
     }
     const char *probe = argv[1];
     const int rounds = std::atoi(argv[2]);
+    if (rounds < 1) {
+        std::fprintf(stderr, "%s: ROUNDS must be at least 1\n", argv[0]);
+        return 2;
+    }
     const char *programs[2] = {argv[3], argv[4]};
     std::vector<double> startup[2], peak[2];
 

@@ -1,13 +1,13 @@
 #include "verification_code.h"
 
-#include "platform/clock.h"
-#include "platform/random_source.h"
+#include "clock.h"
+#include "random_source.h"
 
 #include <cmath>
 
 namespace quistel {
 
-std::int32_t PositionForRandom(float r)
+std::int32_t positionForRandom(float r)
 {
     const double position =
         std::floor(static_cast<double>(r) * kPositionMultiplier) + kPositionAddend;
@@ -17,7 +17,7 @@ std::int32_t PositionForRandom(float r)
     return static_cast<std::int32_t>(position);
 }
 
-std::u16string CharacterAt(std::u16string_view alphabet, std::int32_t position)
+std::u16string characterAt(std::u16string_view alphabet, std::int32_t position)
 {
     if (position < 1 || static_cast<std::size_t>(position) > alphabet.size())
         return {};
@@ -29,15 +29,15 @@ VerificationCode::VerificationCode(Clock &clock, RandomSource &random)
 {
 }
 
-void VerificationCode::DrawNewCode(std::u16string_view alphabet)
+void VerificationCode::drawNewCode(std::u16string_view alphabet)
 {
     m_random.reseed(m_clock.secondsSinceMidnight());
     for (auto &slot : m_slots)
-        slot = CharacterAt(alphabet, PositionForRandom(m_random.next()));
+        slot = characterAt(alphabet, positionForRandom(m_random.next()));
     m_drawn = true;
 }
 
-std::u16string VerificationCode::CodeDisplayText() const
+std::u16string VerificationCode::codeDisplayText() const
 {
     std::u16string text = m_slots.front();
     for (std::size_t i = 1; i < m_slots.size(); ++i) {
@@ -47,7 +47,7 @@ std::u16string VerificationCode::CodeDisplayText() const
     return text;
 }
 
-bool VerificationCode::CheckEntry(std::u16string_view entry) const
+bool VerificationCode::checkEntry(std::u16string_view entry) const
 {
     if (!m_drawn)
         return false;

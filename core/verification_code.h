@@ -26,11 +26,11 @@ using CodeSlots = std::array<std::u16string, kCodeLength>;
 // The 1-based alphabet position that a random value r (0 <= r < 1) selects:
 // floor(r * 62) + 1, formed in double precision. A value outside [0, 1)
 // would land outside 1..62 and selects position 0, which holds no character.
-std::int32_t PositionForRandom(float r);
+std::int32_t positionForRandom(float r);
 
 // The character at a 1-based position, or the empty text when the alphabet
 // has no such position.
-std::u16string CharacterAt(std::u16string_view alphabet, std::int32_t position);
+std::u16string characterAt(std::u16string_view alphabet, std::int32_t position);
 
 class VerificationCode
 {
@@ -39,12 +39,12 @@ public:
     VerificationCode(Clock &clock, RandomSource &random);
 
     // Reseeds the random source from the time of day, then fills all five slots.
-    void DrawNewCode(std::u16string_view alphabet);
+    void drawNewCode(std::u16string_view alphabet);
     // The slots joined by two spaces each.
-    std::u16string CodeDisplayText() const;
+    std::u16string codeDisplayText() const;
     // True when the entry is exactly the slots joined without separators.
     // Nothing is accepted before the first draw.
-    bool CheckEntry(std::u16string_view entry) const;
+    bool checkEntry(std::u16string_view entry) const;
 
     const CodeSlots &codeSlots() const { return m_slots; }
 

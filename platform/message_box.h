@@ -18,7 +18,8 @@ inline constexpr std::uint32_t MB_RIGHT = 0x80000;
 inline constexpr std::uint32_t MB_RTLREADING = 0x100000;
 
 // A modal box with the prompt, the title and one OK button, over the owner,
-// configured from the style bits. Built when needed, never kept.
+// configured from the style bits. The prompt's CR LF line ends become line
+// breaks. Built when needed, never kept.
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prompt,
                                              std::uint32_t style, const QString &title);
 
@@ -27,7 +28,10 @@ class MessageBoxes
 {
 public:
     virtual ~MessageBoxes() = default;
-    // Returns when the box has been dismissed.
+    // Shows a modal box and returns when it has been dismissed. The prompt is
+    // the text as the window holds it, lines ended by CR LF as the window
+    // system writes them; buildMessageBox() turns those into Qt's line breaks,
+    // so callers and recorders see the prompt unconverted.
     virtual void show(QWidget *owner, const QString &prompt, std::uint32_t style,
                       const QString &title) = 0;
 };

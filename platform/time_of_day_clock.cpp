@@ -4,10 +4,15 @@
 
 namespace quistel {
 
-float TimeOfDayClock::secondsSinceMidnight()
+float secondsSinceMidnight(const QTime &time)
 {
     // Divide in double: milliseconds of a day exceed a float's exact range.
-    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
+    return static_cast<float>(time.msecsSinceStartOfDay() / 1000.0);
+}
+
+float TimeOfDayClock::secondsSinceMidnight()
+{
+    return quistel::secondsSinceMidnight(QTime::currentTime());
 }
 
 } // namespace quistel

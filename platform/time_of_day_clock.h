@@ -2,7 +2,12 @@
 
 #include "clock.h"
 
+class QTime;
+
 namespace quistel {
+
+// Seconds since midnight of a time of day, with fraction, in single precision.
+float secondsSinceMidnight(const QTime &time);
 
 // The local wall clock.
 class TimeOfDayClock final : public Clock

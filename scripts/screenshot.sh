@@ -5,24 +5,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/default/app/quistel}
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-openbox >/dev/null 2>&1 &
-sleep 1
+source tests/support/display.sh
+start_display 640x480 --wm
 "$program" 2>/dev/null &
+display_pids+=($!)
 title='^ {25}Quistel$'
-for _ in $(seq 100); do xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 && break; sleep 0.1; done
+wait_for "xdotool search --onlyvisible --name '$title'" || { echo "the window did not appear" >&2; exit 1; }
 window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
 sleep 1
 import -frame -window "$window" docs/quistel.png
 
 xdotool mousemove --window "$window" 168 196 click 1
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^درباره' >/dev/null 2>&1 && break; sleep 0.1; done
+wait_for "xdotool search --onlyvisible --name '^درباره'" || { echo "the About box did not appear" >&2; exit 1; }
 sleep 0.5
 box=$(xdotool search --onlyvisible --name '^درباره' | head -n 1)
 import -frame -window "$box" docs/about.png

@@ -1,8 +1,8 @@
 #include "main_window.h"
 
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/message_box.h"
+#include "controls.h"
+#include "fonts.h"
+#include "message_box.h"
 #include "ui_main_window.h"
 
 #include <QScreen>
@@ -30,9 +30,9 @@ void applyFont(QWidget *control, double points)
 
 } // namespace
 
-Form1::Form1(WindowServices services, QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::Form1>()), m_code(services.clock, services.random),
-      m_messageBoxes(services.messageBoxes)
+MainWindow::MainWindow(WindowServices services, QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::MainWindow>()),
+      m_code(services.clock, services.random), m_messageBoxes(services.messageBoxes)
 {
     // A fixed tool window with a close box only, off the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -50,46 +50,48 @@ Form1::Form1(WindowServices services, QWidget *parent)
     setBackColour(m_ui->Label1, kSystemWindowColour);
     setForeColour(m_ui->Label1, kSystemWindowTextColour);
 
-    connect(m_ui->Command1, &QPushButton::clicked, this, &Form1::checkEntry);
-    connect(m_ui->Command2, &QPushButton::clicked, this, &Form1::drawNewCode);
-    connect(m_ui->Command3, &QPushButton::clicked, this, &Form1::showAbout);
-    connect(m_ui->Command4, &QPushButton::clicked, this, &Form1::endProgram);
+    connect(m_ui->Command1, &QPushButton::clicked, this, &MainWindow::okClicked);
+    connect(m_ui->Command2, &QPushButton::clicked, this, &MainWindow::changeCodeClicked);
+    connect(m_ui->Command3, &QPushButton::clicked, this, &MainWindow::aboutClicked);
+    connect(m_ui->Command4, &QPushButton::clicked, this, &MainWindow::closeClicked);
 
-    startUp();
+    loaded();
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     m_ui->Text1->setFocus();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::startUp()
+// The definition's load step: the hint turns red, then a first code, as
+// "Change Code" would draw it.
+void MainWindow::loaded()
 {
     setForeColour(m_ui->Label3, kRed);
-    drawNewCode();
+    changeCodeClicked();
 }
 
-void Form1::checkEntry()
+void MainWindow::okClicked()
 {
-    if (m_code.CheckEntry(m_ui->Text1->text().toStdU16String()))
+    if (m_code.checkEntry(m_ui->Text1->text().toStdU16String()))
         m_messageBoxes.show(this, u"It's Correct!"_s, MB_ICONINFORMATION, u"Good"_s);
     else
         m_messageBoxes.show(this, u"It isn't Correct!"_s, MB_ICONWARNING, u"Error"_s);
 }
 
-void Form1::drawNewCode()
+void MainWindow::changeCodeClicked()
 {
-    m_code.DrawNewCode(m_ui->Label2->text().toStdU16String());
-    m_ui->Label1->setText(QString::fromStdU16String(m_code.CodeDisplayText()));
+    m_code.drawNewCode(m_ui->Label2->text().toStdU16String());
+    m_ui->Label1->setText(QString::fromStdU16String(m_code.codeDisplayText()));
 }
 
-void Form1::showAbout()
+void MainWindow::aboutClicked()
 {
     m_messageBoxes.show(this, wholeText(m_ui->Text2), MB_RIGHT | MB_RTLREADING, u"درباره ما..."_s);
 }
 
-void Form1::endProgram()
+void MainWindow::closeClicked()
 {
     close();
     QCoreApplication::exit(0);

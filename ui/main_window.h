@@ -1,18 +1,26 @@
 #pragma once
 
-// The program's one window. Its definition (main_window.ui) fixes every
-// control and also carries two pieces of data: the code alphabet, as the
-// caption of the hidden label Label2, and the About text, in the hidden text
-// box Text2. The handlers below read both from those controls when they run,
-// draw and check codes through VerificationCode, and report in message boxes.
+// The program's one window, object name Form1. Its definition (main_window.ui)
+// fixes every control and also carries two pieces of data: the code alphabet,
+// as the caption of the hidden label Label2, and the About text, in the hidden
+// text box Text2. The handlers below read both from those controls when they
+// run, draw and check codes through VerificationCode, and report in message
+// boxes.
+//
+// The controls keep the names of the definition:
+//   Label1    the code display          Text1     the entry box
+//   Label2    the alphabet (hidden)     Text2     the About text (hidden)
+//   Label3    the case-sensitivity hint Command1  "OK"
+//   Command2  "Change Code"             Command3  "About ..."
+//   Command4  "Close"
 
-#include "core/verification_code.h"
+#include "verification_code.h"
 
 #include <QWidget>
 #include <memory>
 
 namespace Ui {
-class Form1;
+class MainWindow;
 }
 
 namespace quistel {
@@ -29,25 +37,22 @@ struct WindowServices
     MessageBoxes &messageBoxes;
 };
 
-class Form1 : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Form1(WindowServices services, QWidget *parent = nullptr);
-    ~Form1() override;
-
-    // The controls, for tests.
-    const Ui::Form1 &controls() const { return *m_ui; }
+    explicit MainWindow(WindowServices services, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
 private:
-    void startUp();
-    void checkEntry();
-    void drawNewCode();
-    void showAbout();
-    void endProgram();
+    void loaded();
+    void okClicked();
+    void changeCodeClicked();
+    void aboutClicked();
+    void closeClicked();
 
-    std::unique_ptr<Ui::Form1> m_ui;
+    std::unique_ptr<Ui::MainWindow> m_ui;
     VerificationCode m_code;
     MessageBoxes &m_messageBoxes;
 };

@@ -1,6 +1,7 @@
-#include "core/verification_code.h"
-#include "platform/random_source.h"
-#include "support/fakes.h"
+#include "code_alphabet.h"
+#include "fakes.h"
+#include "random_source.h"
+#include "verification_code.h"
 
 #include <array>
 #include <cmath>
@@ -15,7 +16,7 @@ using testing::FixedClock;
 using testing::randomForPosition;
 using testing::ScriptedRandom;
 
-const std::u16string kAlphabet = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
+const std::u16string kAlphabet(testing::kCodeAlphabet);
 
 std::string narrow(const std::u16string &text)
 {
@@ -34,7 +35,7 @@ float firstFloatReaching(double boundary)
     return f;
 }
 
-TEST(PositionForRandom, EdgesOfTheRange)
+TEST(positionForRandom, EdgesOfTheRange)
 {
     const float belowOne = std::nextafter(1.0f, 0.0f);
     const struct
@@ -56,12 +57,12 @@ TEST(PositionForRandom, EdgesOfTheRange)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(PositionForRandom(row.r), row.position);
-        EXPECT_EQ(CharacterAt(kAlphabet, row.position), std::u16string(1, row.character));
+        EXPECT_EQ(positionForRandom(row.r), row.position);
+        EXPECT_EQ(characterAt(kAlphabet, row.position), std::u16string(1, row.character));
     }
 }
 
-TEST(PositionForRandom, EveryPositionReachesItsCharacter)
+TEST(positionForRandom, EveryPositionReachesItsCharacter)
 {
     std::u16string expected;
     for (char16_t c = u'a'; c <= u'z'; ++c)
@@ -72,18 +73,18 @@ TEST(PositionForRandom, EveryPositionReachesItsCharacter)
 
     std::u16string drawn;
     for (int p = 1; p <= 62; ++p)
-        drawn += CharacterAt(kAlphabet, PositionForRandom(randomForPosition(p)));
+        drawn += characterAt(kAlphabet, positionForRandom(randomForPosition(p)));
     EXPECT_EQ(drawn, expected);
 }
 
-TEST(PositionForRandom, ValuesOutsideTheUnitRangeSelectNothing)
+TEST(positionForRandom, ValuesOutsideTheUnitRangeSelectNothing)
 {
     for (float r :
          {-0.01f, 1.0f, 2.5f, std::numeric_limits<float>::infinity(),
           -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(PositionForRandom(r), 0);
-        EXPECT_EQ(CharacterAt(kAlphabet, PositionForRandom(r)), u"");
+        EXPECT_EQ(positionForRandom(r), 0);
+        EXPECT_EQ(characterAt(kAlphabet, positionForRandom(r)), u"");
     }
 }
 
@@ -110,7 +111,7 @@ TEST(DrawNewCode, AlphabetsOfOtherLengthsKeepTheMultiplier)
         for (int p : row.positions)
             random.values.push_back(randomForPosition(p));
         VerificationCode code(clock, random);
-        code.DrawNewCode(row.alphabet);
+        code.drawNewCode(row.alphabet);
         for (std::size_t i = 0; i < 5; ++i)
             EXPECT_EQ(code.codeSlots()[i], row.slots[i]) << "slot " << i + 1;
     }
@@ -122,10 +123,10 @@ TEST(DrawNewCode, LongerAlphabetNeverYieldsItsExtraCharacters)
     SplitMixRandom random(7);
     VerificationCode code(clock, random);
     for (int i = 0; i < 2000; ++i) {
-        code.DrawNewCode(kAlphabet + u"#$%");
+        code.drawNewCode(kAlphabet + u"#$%");
         for (const auto &slot : code.codeSlots())
             ASSERT_EQ(slot.size(), 1u);
-        ASSERT_EQ(code.CodeDisplayText().find_first_of(u"#$%"), std::u16string::npos);
+        ASSERT_EQ(code.codeDisplayText().find_first_of(u"#$%"), std::u16string::npos);
         clock.value += 0.01f;
     }
 }
@@ -136,9 +137,9 @@ TEST(DrawNewCode, ReseedsFromTheClockBeforeEveryFiveValues)
     ScriptedRandom random;
     VerificationCode code(clock, random);
 
-    code.DrawNewCode(kAlphabet);
+    code.drawNewCode(kAlphabet);
     clock.value = 3600.5f;
-    code.DrawNewCode(kAlphabet);
+    code.drawNewCode(kAlphabet);
 
     const std::vector<std::string> expected = {
         "reseed " + std::to_string(3600.25f), "next", "next", "next", "next", "next",
@@ -152,10 +153,10 @@ TEST(DrawNewCode, TwoDrawsWithinOneClockTickDiffer)
     FixedClock clock(43200.0f);
     SplitMixRandom random;
     VerificationCode code(clock, random);
-    code.DrawNewCode(kAlphabet);
-    const auto first = code.CodeDisplayText();
-    code.DrawNewCode(kAlphabet);
-    EXPECT_NE(code.CodeDisplayText(), first);
+    code.drawNewCode(kAlphabet);
+    const auto first = code.codeDisplayText();
+    code.drawNewCode(kAlphabet);
+    EXPECT_NE(code.codeDisplayText(), first);
 }
 
 class CodeQ7B0x : public ::testing::Test
@@ -165,7 +166,7 @@ protected:
     {
         for (int p : {17, 59, 28, 62, 24}) // q 7 B 0 x
             random.values.push_back(randomForPosition(p));
-        code.DrawNewCode(kAlphabet);
+        code.drawNewCode(kAlphabet);
     }
 
     FixedClock clock;
@@ -175,8 +176,8 @@ protected:
 
 TEST_F(CodeQ7B0x, DisplaysWithTwoSpacesBetweenCharacters)
 {
-    EXPECT_EQ(code.CodeDisplayText(), u"q  7  B  0  x");
-    EXPECT_EQ(code.CodeDisplayText().size(), 13u);
+    EXPECT_EQ(code.codeDisplayText(), u"q  7  B  0  x");
+    EXPECT_EQ(code.codeDisplayText().size(), 13u);
 }
 
 TEST_F(CodeQ7B0x, AcceptsOnlyTheExactEntry)
@@ -201,26 +202,26 @@ TEST_F(CodeQ7B0x, AcceptsOnlyTheExactEntry)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(code.CheckEntry(row.entry), row.accepted);
+        EXPECT_EQ(code.checkEntry(row.entry), row.accepted);
     }
 }
 
 TEST_F(CodeQ7B0x, CheckingChangesNothing)
 {
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(code.CheckEntry(u"q7B0x"));
-        EXPECT_FALSE(code.CheckEntry(u"wrong"));
+        EXPECT_TRUE(code.checkEntry(u"q7B0x"));
+        EXPECT_FALSE(code.checkEntry(u"wrong"));
     }
-    EXPECT_EQ(code.CodeDisplayText(), u"q  7  B  0  x");
+    EXPECT_EQ(code.codeDisplayText(), u"q  7  B  0  x");
     EXPECT_EQ(random.served, 5u);
 }
 
 TEST_F(CodeQ7B0x, NewDrawRetiresThePreviousCode)
 {
     random.values = {0.0f}; // every slot "a"
-    code.DrawNewCode(kAlphabet);
-    EXPECT_FALSE(code.CheckEntry(u"q7B0x"));
-    EXPECT_TRUE(code.CheckEntry(u"aaaaa"));
+    code.drawNewCode(kAlphabet);
+    EXPECT_FALSE(code.checkEntry(u"q7B0x"));
+    EXPECT_TRUE(code.checkEntry(u"aaaaa"));
 }
 
 TEST(CheckEntry, NothingIsAcceptedBeforeTheFirstDraw)
@@ -228,8 +229,8 @@ TEST(CheckEntry, NothingIsAcceptedBeforeTheFirstDraw)
     FixedClock clock;
     ScriptedRandom random;
     VerificationCode code(clock, random);
-    EXPECT_FALSE(code.CheckEntry(u""));
-    EXPECT_EQ(code.CodeDisplayText(), u"        ");
+    EXPECT_FALSE(code.checkEntry(u""));
+    EXPECT_EQ(code.codeDisplayText(), u"        ");
     EXPECT_TRUE(random.log.empty());
 }
 
@@ -238,10 +239,10 @@ TEST(CheckEntry, EmptySlotsFromAShortAlphabetJoinToAShorterCode)
     FixedClock clock;
     ScriptedRandom random({randomForPosition(1), randomForPosition(40)});
     VerificationCode code(clock, random);
-    code.DrawNewCode(u"ab");
-    EXPECT_EQ(code.CodeDisplayText(), u"a    a    a");
-    EXPECT_TRUE(code.CheckEntry(u"aaa"));
-    EXPECT_FALSE(code.CheckEntry(u"aaaaa"));
+    code.drawNewCode(u"ab");
+    EXPECT_EQ(code.codeDisplayText(), u"a    a    a");
+    EXPECT_TRUE(code.checkEntry(u"aaa"));
+    EXPECT_FALSE(code.checkEntry(u"aaaaa"));
 }
 
 } // namespace

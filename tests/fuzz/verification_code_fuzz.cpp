@@ -1,9 +1,9 @@
 // Drives the verification code with arbitrary alphabets, clock values, random
 // values and entries, and checks what must hold whatever they are.
 
-#include "core/verification_code.h"
-#include "platform/clock.h"
-#include "platform/random_source.h"
+#include "clock.h"
+#include "random_source.h"
+#include "verification_code.h"
 
 #include <bit>
 #include <cstdint>
@@ -71,7 +71,7 @@ std::u16string joined(const CodeSlots &slots)
 
 void checkDisplay(const VerificationCode &code, std::u16string_view alphabet)
 {
-    const std::u16string display = code.CodeDisplayText();
+    const std::u16string display = code.codeDisplayText();
     std::size_t at = 0;
     for (std::size_t i = 0; i < code.codeSlots().size(); ++i) {
         const std::u16string &slot = code.codeSlots()[i];
@@ -109,30 +109,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             for (int i = 0; i < kCodeLength; ++i)
                 random.values.push_back(anyFloat(input));
             drawnFrom = input.ConsumeBool() ? alphabet : anyText(input, 80);
-            code.DrawNewCode(drawnFrom);
+            code.drawNewCode(drawnFrom);
             drawn = true;
-            require(code.CheckEntry(joined(code.codeSlots())));
+            require(code.checkEntry(joined(code.codeSlots())));
             break;
         case 1: { // any entry is judged exactly
             const std::u16string entry = anyText(input, 40);
-            require(code.CheckEntry(entry) == (drawn && entry == joined(code.codeSlots())));
+            require(code.checkEntry(entry) == (drawn && entry == joined(code.codeSlots())));
             break;
         }
         case 2: { // the default generator stays in [0, 1) whatever the seed
             generator.reseed(anyFloat(input));
             const float r = generator.next();
             require(r >= 0.0f && r < 1.0f);
-            require(PositionForRandom(r) >= 1 && PositionForRandom(r) <= 62);
+            require(positionForRandom(r) >= 1 && positionForRandom(r) <= 62);
             break;
         }
         case 3: // any value maps to a position in 0..62
-            require(PositionForRandom(anyFloat(input)) >= 0 &&
-                    PositionForRandom(anyFloat(input)) <= 62);
+            require(positionForRandom(anyFloat(input)) >= 0 &&
+                    positionForRandom(anyFloat(input)) <= 62);
             break;
         }
         checkDisplay(code, drawnFrom);
     }
     if (!drawn)
-        require(!code.CheckEntry(u"") && code.CodeDisplayText() == u"        ");
+        require(!code.checkEntry(u"") && code.codeDisplayText() == u"        ");
     return 0;
 }

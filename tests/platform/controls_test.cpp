@@ -1,6 +1,6 @@
 // Colours written 0x00BBGGRR, system colours, and a text box's whole text.
 
-#include "platform/controls.h"
+#include "controls.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -15,8 +15,8 @@ TEST(Colours, ValuesMapToColoursOrPaletteRoles)
 {
     const struct
     {
-        const char *name;
-        std::uint32_t value;
+        const char *name = nullptr;
+        std::uint32_t value = 0;
         std::optional<QColor> colour;
         std::optional<QPalette::ColorRole> role;
     } rows[] = {

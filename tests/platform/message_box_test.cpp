@@ -1,6 +1,6 @@
 // Style bits mapped onto the Qt boxes they build.
 
-#include "platform/message_box.h"
+#include "message_box.h"
 
 #include <QApplication>
 #include <QLabel>

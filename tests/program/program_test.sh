@@ -8,27 +8,8 @@ source "$(dirname "$0")/../support/check.sh"
 program=$1
 shift
 wrapper=("$@") # e.g. valgrind, to run the program under it
-work=$(mktemp -d)
-pids=()
-
-cleanup()
-{
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-
-# Waits up to $2 seconds (default 30) for a command to succeed.
-wait_for()
-{
-    local seconds=${2:-30}
-    for _ in $(seq $((seconds * 10))); do
-        eval "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/../support/display.sh"
+work=$display_work
 
 # --- without a display the program says so instead of aborting
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
@@ -38,17 +19,7 @@ check "no display: says so in one line" \
     test "$(printf '%s\n' "$out" | wc -l)" -eq 1 -a -n "$(printf '%s' "$out" | grep 'no display')"
 
 # --- a real X server and a window manager
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for "test -s '$work/display'" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# This X server has no session bus; without this libdbus forks to start one.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-openbox >"$work/wm.log" 2>&1 &
-pids+=($!)
-wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" || { echo "no window manager"; exit 1; }
-sleep 2 # the window manager announces itself before it is ready to manage windows
+start_display --wm || exit 1
 
 title="                         Quistel" # 25 spaces
 
@@ -56,7 +27,7 @@ start_program()
 {
     "${wrapper[@]}" "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
-    pids+=("$program_pid")
+    display_pids+=("$program_pid")
     wait_for "xdotool search --onlyvisible --name '^${title}\$'" 60 || return 1
     window=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
     # Let the window manager finish framing it.

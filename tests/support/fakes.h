@@ -2,8 +2,8 @@
 
 // Stand-ins for the clock and the random source, so draws take chosen values.
 
-#include "platform/clock.h"
-#include "platform/random_source.h"
+#include "clock.h"
+#include "random_source.h"
 
 #include <cmath>
 #include <cstddef>

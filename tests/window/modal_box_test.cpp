@@ -1,7 +1,7 @@
 // Real modal message boxes over the window, dismissed by a timer as a user
 // would press OK; assertions run after the box's own event loop has returned.
 
-#include "platform/message_box.h"
+#include "message_box.h"
 #include "window_fixture.h"
 
 #include <QMessageBox>
@@ -33,7 +33,7 @@ protected:
     }
 
     // Runs the handler once, when the next box is open, then presses its OK.
-    void whenTheBoxOpens(std::function<void(QMessageBox *)> handler)
+    void whenTheBoxOpens(const std::function<void(QMessageBox *)> &handler)
     {
         QObject::connect(&m_finder, &QTimer::timeout, &form, [this, handler] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -50,7 +50,7 @@ protected:
     FixedClock clock;
     ScriptedRandom random{{randomForPosition(3)}};
     ModalMessageBoxes boxes;
-    Form1 form{{clock, random, boxes}};
+    MainWindow form{{clock, random, boxes}};
     int boxesSeen = 0;
 
 private:
@@ -67,15 +67,15 @@ TEST_F(ModalBoxTest, ShowsOverTheWindowAndReturnsWhenDismissed)
         windowBlocked = QApplication::activeModalWidget() != &form && box->parentWidget() == &form;
     });
 
-    QTest::keyClicks(form.controls().Text1, u"ccccc"_s);
-    userClick(form.controls().Command1); // returns once the box is gone
+    QTest::keyClicks(WindowControls(form).entryBox(), u"ccccc"_s);
+    userClick(WindowControls(form).okButton()); // returns once the box is gone
 
     EXPECT_EQ(boxesSeen, 1);
     EXPECT_EQ(text, u"It's Correct!"_s);
     EXPECT_EQ(title, u"Good"_s);
     EXPECT_TRUE(windowBlocked);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(form.controls().Label1->text(), u"c  c  c  c  c"_s);
+    EXPECT_EQ(WindowControls(form).codeDisplay()->text(), u"c  c  c  c  c"_s);
 }
 
 // While a box is open the window takes no clicks; they neither draw a new
@@ -85,25 +85,25 @@ TEST_F(ModalBoxTest, ClicksOnTheWindowWhileItIsOpenAreIgnored)
     QString displayWhileOpen;
     whenTheBoxOpens([&](QMessageBox *) {
         for (int i = 0; i < 5; ++i) {
-            userClick(form.controls().Command2);
-            userClick(form.controls().Command1);
-            userClick(form.controls().Command3);
+            userClick(WindowControls(form).changeCodeButton());
+            userClick(WindowControls(form).okButton());
+            userClick(WindowControls(form).aboutButton());
         }
         for (char c : {'t', 'y', 'p', 'e', 'd'})
             QTest::keyClick(form.windowHandle(), c);
-        displayWhileOpen = form.controls().Label1->text();
+        displayWhileOpen = WindowControls(form).codeDisplay()->text();
     });
 
-    userClick(form.controls().Command1);
+    userClick(WindowControls(form).okButton());
 
     EXPECT_EQ(boxesSeen, 1);
     EXPECT_EQ(displayWhileOpen, u"c  c  c  c  c"_s);
-    EXPECT_EQ(form.controls().Text1->text(), u""_s);
+    EXPECT_EQ(WindowControls(form).entryBox()->text(), u""_s);
     EXPECT_EQ(random.served, 5u);
     EXPECT_TRUE(form.isVisible());
 
     // The same clicks reach the window once the box is gone.
-    userClick(form.controls().Command2);
+    userClick(WindowControls(form).changeCodeButton());
     EXPECT_EQ(random.served, 10u);
 }
 

@@ -40,8 +40,8 @@ TEST_F(WindowTest, EveryVisibleControlHasARoleAndAName)
         {"Command2", QAccessible::Button, u"Change Code"_s, true},
         {"Command3", QAccessible::Button, u"About ..."_s, true},
         {"Command4", QAccessible::Button, u"Close"_s, true},
-        {"Label3", QAccessible::StaticText, ui().Label3->text(), true},
-        {"Label2", QAccessible::StaticText, ui().Label2->text(), false},
+        {"Label3", QAccessible::StaticText, controls().hintLabel()->text(), true},
+        {"Label2", QAccessible::StaticText, controls().alphabetLabel()->text(), false},
         {"Text2", QAccessible::EditableText, u""_s, false},
     };
     for (const auto &row : rows) {
@@ -61,7 +61,7 @@ TEST_F(WindowTest, ScreenReaderHearsTheNewCode)
 {
     window().show();
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window());
-    QTest::mouseClick(ui().Command2, Qt::LeftButton);
+    QTest::mouseClick(controls().changeCodeButton(), Qt::LeftButton);
     EXPECT_EQ(accessibleChild(root, u"Label1"_s)->text(QAccessible::Name), u"a  a  a  a  a"_s);
 }
 
@@ -74,7 +74,7 @@ TEST_F(WindowTest, EntryIsFocusableAndEditable)
     EXPECT_TRUE(entry->state().focused);
     EXPECT_TRUE(entry->state().editable);
     ASSERT_NE(entry->textInterface(), nullptr);
-    QTest::keyClicks(ui().Text1, u"q7B0x"_s);
+    QTest::keyClicks(controls().entryBox(), u"q7B0x"_s);
     EXPECT_EQ(entry->text(QAccessible::Value), u"q7B0x"_s);
 }
 

@@ -1,6 +1,7 @@
 // The window as defined: controls, geometry, texts, fonts, colours, flags.
 
-#include "platform/controls.h"
+#include "code_alphabet.h"
+#include "controls.h"
 #include "window_fixture.h"
 
 #include <QFont>
@@ -72,7 +73,7 @@ TEST_F(WindowTest, ControlsAsDefined)
          {224, 8, 209, 17},
          false,
          Qt::LeftToRight,
-         u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890"_s},
+         QString::fromStdU16String(std::u16string(kCodeAlphabet))},
         {"Command2", "QPushButton", {72, 88, 81, 25}, true, Qt::LeftToRight, u"Change Code"_s},
         {"Command3", "QPushButton", {128, 184, 81, 25}, true, Qt::LeftToRight, u"About ..."_s},
         {"Command4", "QPushButton", {16, 184, 81, 25}, true, Qt::LeftToRight, u"Close"_s},
@@ -145,7 +146,8 @@ TEST_F(WindowTest, OtherControlsUseTheDefaultFamilyAtTheWindowsSize)
 {
     const QString defaultFamily = QApplication::font().family();
     for (QWidget *control : std::initializer_list<QWidget *>{
-             &window(), ui().Text1, ui().Command1, ui().Command2, ui().Command3, ui().Command4}) {
+             &window(), controls().entryBox(), controls().okButton(), controls().changeCodeButton(),
+             controls().aboutButton(), controls().closeButton()}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(control->font().family(), defaultFamily);
         EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 8.25);
@@ -156,33 +158,35 @@ TEST_F(WindowTest, ColoursAsDefined)
 {
     EXPECT_EQ(window().palette().color(QPalette::Window), kWindowColour);
     EXPECT_TRUE(window().autoFillBackground());
-    for (QPushButton *button : {ui().Command1, ui().Command2, ui().Command3, ui().Command4}) {
+    for (QPushButton *button : {controls().okButton(), controls().changeCodeButton(),
+                                controls().aboutButton(), controls().closeButton()}) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_EQ(button->palette().color(button->backgroundRole()), kWindowColour);
     }
 
     // The code display takes the system's entry-field colours.
-    EXPECT_TRUE(ui().Label1->autoFillBackground());
-    EXPECT_EQ(ui().Label1->backgroundRole(), QPalette::Base);
-    EXPECT_EQ(ui().Label1->foregroundRole(), QPalette::Text);
-    EXPECT_NE(ui().Label1->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(controls().codeDisplay()->autoFillBackground());
+    EXPECT_EQ(controls().codeDisplay()->backgroundRole(), QPalette::Base);
+    EXPECT_EQ(controls().codeDisplay()->foregroundRole(), QPalette::Text);
+    EXPECT_NE(controls().codeDisplay()->frameShape(), QFrame::NoFrame);
 
     // The hint lets the window colour through and turned red on load.
-    EXPECT_FALSE(ui().Label3->autoFillBackground());
-    EXPECT_EQ(ui().Label3->palette().color(ui().Label3->foregroundRole()), QColor(255, 0, 0));
+    EXPECT_FALSE(controls().hintLabel()->autoFillBackground());
+    EXPECT_EQ(controls().hintLabel()->palette().color(controls().hintLabel()->foregroundRole()),
+              QColor(255, 0, 0));
 }
 
 TEST_F(WindowTest, AlignmentAsDefined)
 {
-    EXPECT_EQ(ui().Text1->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(ui().Label1->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(ui().Label3->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(controls().entryBox()->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(controls().codeDisplay()->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(controls().hintLabel()->alignment(), Qt::AlignCenter);
 }
 
 TEST_F(WindowTest, FocusStartsInTheEntryAndTabsThroughTheButtons)
 {
     showActive();
-    EXPECT_EQ(QApplication::focusWidget(), ui().Text1);
+    EXPECT_EQ(QApplication::focusWidget(), controls().entryBox());
 
     QStringList visited;
     for (int i = 0; i < 5; ++i) {
@@ -195,7 +199,8 @@ TEST_F(WindowTest, FocusStartsInTheEntryAndTabsThroughTheButtons)
 
 TEST_F(WindowTest, NoButtonIsDefault)
 {
-    for (QPushButton *button : {ui().Command1, ui().Command2, ui().Command3, ui().Command4}) {
+    for (QPushButton *button : {controls().okButton(), controls().changeCodeButton(),
+                                controls().aboutButton(), controls().closeButton()}) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_FALSE(button->isDefault());
         EXPECT_FALSE(button->autoDefault());
@@ -205,11 +210,11 @@ TEST_F(WindowTest, NoButtonIsDefault)
 TEST_F(WindowTest, HiddenDataStaysReadable)
 {
     window().show();
-    EXPECT_TRUE(ui().Label2->isHidden());
-    EXPECT_TRUE(ui().Text2->isHidden());
-    EXPECT_EQ(ui().Text2->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(ui().Label2->text().size(), 62);
-    EXPECT_EQ(wholeText(ui().Text2), aboutText());
+    EXPECT_TRUE(controls().alphabetLabel()->isHidden());
+    EXPECT_TRUE(controls().aboutTextBox()->isHidden());
+    EXPECT_EQ(controls().aboutTextBox()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(controls().alphabetLabel()->text().size(), 62);
+    EXPECT_EQ(wholeText(controls().aboutTextBox()), aboutText());
 }
 
 } // namespace

@@ -1,34 +1,37 @@
 #pragma once
 
-#include "support/fakes.h"
-#include "support/recording_message_boxes.h"
-#include "ui/main_window.h"
-#include "ui_main_window.h"
+#include "fakes.h"
+#include "main_window.h"
+#include "recording_message_boxes.h"
+#include "window_controls.h"
 
 #include <QTest>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace quistel::testing {
 
 // A window whose first code is q7B0x and whose next is aaaaa, with message
-// boxes recorded rather than shown.
-class WindowTest : public ::testing::Test
+// boxes recorded rather than shown. Base is ::testing::Test, or
+// ::testing::TestWithParam for a table whose every row gets a fresh window.
+template <typename Base> class WindowFixture : public Base
 {
 protected:
-    WindowTest()
+    WindowFixture()
     {
         for (int p : {17, 59, 28, 62, 24, 1, 1, 1, 1, 1})
             random.values.push_back(randomForPosition(p));
     }
 
-    Form1 &window()
+    MainWindow &window()
     {
         if (!m_window)
-            m_window = std::make_unique<Form1>(WindowServices{clock, random, boxes});
+            m_window = std::make_unique<MainWindow>(WindowServices{clock, random, boxes});
         return *m_window;
     }
-    const Ui::Form1 &ui() { return window().controls(); }
+    WindowControls controls() { return WindowControls(window()); }
 
     // Shows the window and waits until it has the keyboard.
     void showActive()
@@ -38,23 +41,28 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     }
 
-    // Replaces the window with a new one over reset fakes, shown and active:
-    // one per row of a table.
-    void startAfresh()
-    {
-        m_window.reset();
-        random.served = 0;
-        random.log.clear();
-        boxes.shown.clear();
-        showActive();
-    }
-
     FixedClock clock{36000.0f};
     ScriptedRandom random{std::vector<float>{}};
     RecordingMessageBoxes boxes;
 
 private:
-    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+using WindowTest = WindowFixture<::testing::Test>;
+
+// Names a table's rows after their name field, so each runs alone with
+// --gtest_filter=Suite/Test.row_name.
+struct RowName
+{
+    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row> &info) const
+    {
+        std::string name = info.param.name;
+        for (char &c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    }
 };
 
 } // namespace quistel::testing

@@ -33,7 +33,7 @@ bool allGlyphsPresent(const QGlyphRun &run)
 
 TEST_F(WindowTest, CodeDisplayIsDrawnInAComicStyleItalic)
 {
-    const auto runs = glyphRuns(ui().Label1);
+    const auto runs = glyphRuns(controls().codeDisplay());
     ASSERT_FALSE(runs.isEmpty());
     for (const auto &run : runs) {
         const QRawFont font = run.rawFont();
@@ -48,8 +48,8 @@ TEST_F(WindowTest, CodeDisplayIsDrawnInAComicStyleItalic)
 
 TEST_F(WindowTest, HintIsDrawnInABoldSansWithArabicGlyphs)
 {
-    const QString hint = ui().Label3->text();
-    const auto runs = glyphRuns(ui().Label3);
+    const QString hint = controls().hintLabel()->text();
+    const auto runs = glyphRuns(controls().hintLabel());
     ASSERT_FALSE(runs.isEmpty());
     for (const auto &run : runs) {
         const QRawFont font = run.rawFont();

@@ -1,7 +1,7 @@
 // Hostile and unusual input, as a user would type or paste it: the verdict is
 // always whether the box holds exactly the code, and the code never changes.
 
-#include "platform/random_source.h"
+#include "random_source.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
@@ -19,60 +19,70 @@ void paste(QLineEdit *entry, const QString &text)
     QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
 }
 
-TEST_F(WindowTest, PastedAndTypedOddities)
+struct Paste
 {
-    const struct
-    {
-        const char *name;
-        QString text;
-    } rows[] = {
-        {"a megabyte", QString(1 << 20, u'x')},
-        {"the code, then a megabyte", u"q7B0x"_s + QString(1 << 20, u' ')},
-        {"newline after the code", u"q7B0x\n"_s},
-        {"CR LF after the code", u"q7B0x\r\n"_s},
-        {"code split by a newline", u"q7B\n0x"_s},
-        {"tab before the code", u"\tq7B0x"_s},
-        {"a character outside the BMP", u"q7B0x\U0001F600"_s},
-        {"only a character outside the BMP", u"\U0001D4B6"_s},
-        {"right-to-left mark", u"\u200Fq7B0x"_s},
-        {"left-to-right mark inside", u"q7\u200EB0x"_s},
-        {"Persian zero for zero", u"q7B\u06F0x"_s},
-        {"Arabic-Indic seven", u"q\u0667B0x"_s},
-        {"NUL after the code", u"q7B0x"_s + QChar(u'\0')},
-        {"NUL alone", QString(QChar(u'\0'))},
-        {"the code exactly, pasted", u"q7B0x"_s},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        startAfresh();
-        ASSERT_FALSE(HasFatalFailure());
+    const char *name;
+    QString text;
+};
 
-        paste(ui().Text1, row.text);
-        QTest::mouseClick(ui().Command1, Qt::LeftButton);
-
-        // The verdict follows exactly what the box holds after the paste.
-        const bool holdsTheCode = ui().Text1->text() == u"q7B0x"_s;
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].prompt,
-                  holdsTheCode ? u"It's Correct!"_s : u"It isn't Correct!"_s);
-        EXPECT_EQ(holdsTheCode, row.text == u"q7B0x"_s);
-        EXPECT_EQ(ui().Label1->text(), u"q  7  B  0  x"_s);
-        EXPECT_EQ(random.served, 5u);
-    }
+void PrintTo(const Paste &paste, std::ostream *out)
+{
+    *out << paste.name;
 }
+
+class Pastes : public WindowFixture<::testing::TestWithParam<Paste>>
+{
+};
+
+TEST_P(Pastes, VerdictFollowsWhatTheBoxHolds)
+{
+    showActive();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString &text = GetParam().text;
+
+    paste(controls().entryBox(), text);
+    QTest::mouseClick(controls().okButton(), Qt::LeftButton);
+
+    // The verdict follows exactly what the box holds after the paste.
+    const bool holdsTheCode = controls().entryBox()->text() == u"q7B0x"_s;
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, holdsTheCode ? u"It's Correct!"_s : u"It isn't Correct!"_s);
+    EXPECT_EQ(holdsTheCode, text == u"q7B0x"_s);
+    EXPECT_EQ(controls().codeDisplay()->text(), u"q  7  B  0  x"_s);
+    EXPECT_EQ(random.served, 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oddities, Pastes,
+    ::testing::Values(Paste{"a megabyte", QString(1 << 20, u'x')},
+                      Paste{"the code then a megabyte", u"q7B0x"_s + QString(1 << 20, u' ')},
+                      Paste{"newline after the code", u"q7B0x\n"_s},
+                      Paste{"CR LF after the code", u"q7B0x\r\n"_s},
+                      Paste{"code split by a newline", u"q7B\n0x"_s},
+                      Paste{"tab before the code", u"\tq7B0x"_s},
+                      Paste{"a character outside the BMP", u"q7B0x\U0001F600"_s},
+                      Paste{"only a character outside the BMP", u"\U0001D4B6"_s},
+                      Paste{"right to left mark", u"\u200Fq7B0x"_s},
+                      Paste{"left to right mark inside", u"q7\u200EB0x"_s},
+                      Paste{"Persian zero for zero", u"q7B\u06F0x"_s},
+                      Paste{"Arabic Indic seven", u"q\u0667B0x"_s},
+                      Paste{"NUL after the code", u"q7B0x"_s + QChar(u'\0')},
+                      Paste{"NUL alone", QString(QChar(u'\0'))},
+                      Paste{"the code exactly", u"q7B0x"_s}),
+    RowName());
 
 TEST(WindowStress, AThousandNewCodesAreAllWellFormed)
 {
     FixedClock clock(50000.0f);
     SplitMixRandom random;
     RecordingMessageBoxes boxes;
-    Form1 form({clock, random, boxes});
+    MainWindow form({clock, random, boxes});
     form.show();
     const QRegularExpression wellFormed(u"^[a-zA-Z0-9](  [a-zA-Z0-9]){4}$"_s);
     QSet<QString> seen;
     for (int i = 0; i < 1000; ++i) {
-        QTest::mouseClick(form.controls().Command2, Qt::LeftButton);
-        const QString display = form.controls().Label1->text();
+        QTest::mouseClick(WindowControls(form).changeCodeButton(), Qt::LeftButton);
+        const QString display = WindowControls(form).codeDisplay()->text();
         ASSERT_TRUE(wellFormed.match(display).hasMatch()) << display.toStdString();
         seen.insert(display);
     }
@@ -84,13 +94,13 @@ TEST(WindowStress, AThousandNewCodesAreAllWellFormed)
 TEST_F(WindowTest, ManyPressesOfOkGiveTheSameVerdict)
 {
     showActive();
-    QTest::keyClicks(ui().Text1, u"q7B0x"_s);
+    QTest::keyClicks(controls().entryBox(), u"q7B0x"_s);
     for (int i = 0; i < 300; ++i)
-        QTest::mouseClick(ui().Command1, Qt::LeftButton);
+        QTest::mouseClick(controls().okButton(), Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 300u);
     for (const auto &box : boxes.shown)
         ASSERT_EQ(box.prompt, u"It's Correct!"_s);
-    EXPECT_EQ(ui().Label1->text(), u"q  7  B  0  x"_s);
+    EXPECT_EQ(controls().codeDisplay()->text(), u"q  7  B  0  x"_s);
     EXPECT_EQ(random.served, 5u);
 }
 

@@ -44,22 +44,22 @@ TEST_F(WindowTest, DrawsTheColoursTheCodeAndTheRedHint)
     EXPECT_EQ(colourAt(image, {220, 170}), QColor(255, 224, 192));
 
     // The code display: an entry-field background with dark italic glyphs on it.
-    const QRect display = ui().Label1->geometry().adjusted(3, 3, -3, -3);
-    const QColor base = ui().Label1->palette().color(QPalette::Base);
+    const QRect display = controls().codeDisplay()->geometry().adjusted(3, 3, -3, -3);
+    const QColor base = controls().codeDisplay()->palette().color(QPalette::Base);
     EXPECT_GT(countPixels(image, display, [&](QColor c) { return c == base; }),
               display.width() * display.height() / 2);
     const int ink = countPixels(image, display, [](QColor c) { return c.lightness() < 100; });
     EXPECT_GT(ink, 150);
 
     // The hint is red on the window colour, with no box behind it.
-    const QRect hint = ui().Label3->geometry();
+    const QRect hint = controls().hintLabel()->geometry();
     const int red = countPixels(
         image, hint, [](QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; });
     EXPECT_GT(red, 100);
     EXPECT_EQ(colourAt(image, hint.topLeft()), QColor(255, 224, 192));
 
     // The entry box is blank but for, at most, its thin text cursor.
-    const QRect entry = ui().Text1->geometry().adjusted(4, 2, -4, -2);
+    const QRect entry = controls().entryBox()->geometry().adjusted(4, 2, -4, -2);
     EXPECT_LE(countPixels(image, entry, [](QColor c) { return c.lightness() < 100; }),
               2 * entry.height());
 }
@@ -68,9 +68,9 @@ TEST_F(WindowTest, ANewCodeRedrawsTheDisplay)
 {
     window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    const QRect display = ui().Label1->geometry();
+    const QRect display = controls().codeDisplay()->geometry();
     const QImage before = window().grab(display).toImage();
-    QTest::mouseClick(ui().Command2, Qt::LeftButton);
+    QTest::mouseClick(controls().changeCodeButton(), Qt::LeftButton);
     const QImage after = window().grab(display).toImage();
     EXPECT_NE(before, after);
 }

@@ -43,9 +43,10 @@ TEST_F(WindowTest, TextFitsEveryControl)
 {
     window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{ui().Text1, ui().Command1, ui().Label1, ui().Command2,
-                                          ui().Command3, ui().Command4, ui().Label3}) {
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             controls().entryBox(), controls().okButton(), controls().codeDisplay(),
+             controls().changeCodeButton(), controls().aboutButton(), controls().closeButton(),
+             controls().hintLabel()}) {
         SCOPED_TRACE(control->objectName().toStdString());
         const TextRoom room = roomFor(control);
         ASSERT_FALSE(room.text.isEmpty());

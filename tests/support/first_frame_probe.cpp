@@ -3,21 +3,17 @@
 // nanoseconds on standard output and ends the event loop. The program itself
 // is not changed.
 
+#include "monotonic_clock.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-}
+using quistel::testing::monotonicNanoseconds;
 
 class FirstFrameProbe final : public QObject
 {

@@ -1,5 +1,5 @@
-#include "core/verification_code.h"
-#include "platform/random_source.h"
+#include "random_source.h"
+#include "verification_code.h"
 
 #include <array>
 #include <cmath>
@@ -13,6 +13,7 @@ namespace {
 std::vector<float> take(RandomSource &random, int count)
 {
     std::vector<float> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         values.push_back(random.next());
     return values;
@@ -42,7 +43,7 @@ TEST(SplitMixRandom, PositionsAreUniform)
     std::array<int, 63> counts{};
     SplitMixRandom random(2024);
     for (int i = 0; i < kDraws; ++i)
-        ++counts.at(static_cast<std::size_t>(PositionForRandom(random.next())));
+        ++counts.at(static_cast<std::size_t>(positionForRandom(random.next())));
 
     EXPECT_EQ(counts[0], 0);
     const double expected = kDraws / 62.0;
