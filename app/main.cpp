@@ -1,7 +1,9 @@
 // Hands control to Qt with the one window as the start-up window.
 
+#include "command_line.h"
 #include "main_window.h"
 #include "message_box.h"
+#include "platform_start.h"
 #include "random_source.h"
 #include "time_of_day_clock.h"
 
@@ -15,20 +17,7 @@
 
 namespace {
 
-// Without a reachable display Qt's platform plugin aborts with advice to
-// reinstall; say what is really wrong instead.
-bool displayAvailable()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    const auto isSet = [](const char *name) {
-        const char *value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
+using namespace Qt::StringLiterals;
 
 // The window icon from raw RGBA pixels: decoding a PNG would first make Qt
 // scan its image-format plugins, a cost the program otherwise never pays.
@@ -49,18 +38,40 @@ QIcon applicationIcon()
     return icon;
 }
 
+// Exit status for a command line the program does not take.
+constexpr int kUsageError = 2;
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("quistel: no display found; run it on a desktop, or without one: "
-                   "xvfb-run quistel\n",
-                   stderr);
-        return EXIT_FAILURE;
+    // Before any display is needed: --help and --version answer without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const quistel::CommandLine commandLine = quistel::parseCommandLine(arguments);
+    switch (commandLine.action) {
+    case quistel::CommandLine::Action::ShowHelp:
+        print(stdout, quistel::helpText());
+        return EXIT_SUCCESS;
+    case quistel::CommandLine::Action::ShowVersion:
+        print(stdout, quistel::versionText());
+        return EXIT_SUCCESS;
+    case quistel::CommandLine::Action::Refuse:
+        print(stderr, u"quistel: %1\n"_s.arg(commandLine.error) + quistel::helpText());
+        return kUsageError;
+    case quistel::CommandLine::Action::Run:
+        break;
     }
 
+    quistel::PlatformStartGuard guard;
     QApplication app(argc, argv);
+    guard.started();
     QApplication::setApplicationName(QStringLiteral("quistel"));
     QApplication::setApplicationVersion(QStringLiteral(QUISTEL_DISPLAY_VERSION));
     // Lets Wayland compositors and docks match the window to its .desktop file and icon.

@@ -11,13 +11,6 @@ wrapper=("$@") # e.g. valgrind, to run the program under it
 source "$(dirname "$0")/../support/display.sh"
 work=$display_work
 
-# --- without a display the program says so instead of aborting
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
-status=$?
-check "no display: exit status 1" test "$status" -eq 1
-check "no display: says so in one line" \
-    test "$(printf '%s\n' "$out" | wc -l)" -eq 1 -a -n "$(printf '%s' "$out" | grep 'no display')"
-
 # --- a real X server and a window manager
 start_display --wm || exit 1
 

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The built program from a terminal: its command line, and one clear line
+# with exit status 1 whenever the window platform cannot start.
+# Usage: command_line_test.sh path/to/quistel
+set -uo pipefail
+source "$(dirname "$0")/../support/check.sh"
+program=$1
+work=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+# A runtime folder of its own, so libwayland only fails to find a compositor.
+mkdir -m 700 "$work/runtime"
+
+# run NAME ENV...: runs the program with no display but what ENV names;
+# sets status, out (standard output) and err (standard error, less Qt's
+# runtime-folder warning).
+run()
+{
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY \
+        XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
+        "$@" >"$work/out" 2>"$work/err" </dev/null
+    status=$?
+    out=$(cat "$work/out")
+    err=$(grep -v '^QStandardPaths: ' "$work/err")
+}
+lines() { printf '%s\n' "$1" | grep -c .; }
+
+# --- the command line answers without a display
+run "$program" --version
+check "--version: exit 0" test "$status" -eq 0
+check "--version: prints quistel 1.00" test "$out" = "quistel 1.00"
+for help in --help -h; do
+    run "$program" "$help"
+    check "$help: exit 0" test "$status" -eq 0
+    check "$help: usage first" test "$(head -n 1 <<<"$out")" = "Usage: quistel [options]"
+    check "$help: lists --version" grep -q -- '-v, --version' <<<"$out"
+    check "$help: nothing on stderr" test -z "$err"
+done
+refused=(
+    "--bogus|Unknown option 'bogus'."
+    "somefile|Unexpected argument 'somefile'."
+    "-platform|Missing value after '-platform'."
+)
+for row in "${refused[@]}"; do
+    argument=${row%%|*}
+    message=${row#*|}
+    run "$program" "$argument"
+    check "$argument: exit 2, never opening a window" test "$status" -eq 2
+    check "$argument: says what is wrong first" test "$(head -n 1 <<<"$err")" = "quistel: $message"
+    check "$argument: then the usage" grep -q '^Usage: quistel \[options\]$' <<<"$err"
+    check "$argument: nothing on stdout" test -z "$out"
+done
+
+# --- every way the platform can fail to start: one line, exit 1, no abort
+# An X server that demands a cookie the client does not have.
+xauth -f "$work/auth" add :0 . "$(mcookie)" 2>/dev/null
+Xvfb -displayfd 3 -auth "$work/auth" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+guarded=":$(cat "$work/display")"
+
+failures=(
+    "no DISPLAY|no X display (DISPLAY is not set)|"
+    "DISPLAY naming no server|cannot connect to X display \":228\"|DISPLAY=:228"
+    "refused X authority|cannot connect to X display \"$guarded\" (authorization refused)|DISPLAY=$guarded XAUTHORITY=/nonexistent"
+    "Wayland asked for, no compositor|no Wayland compositor at \"wayland-0\"|QT_QPA_PLATFORM=wayland"
+    "WAYLAND_DISPLAY naming no compositor|no Wayland compositor at \"wayland-9\"|WAYLAND_DISPLAY=wayland-9 QT_QPA_PLATFORM=wayland"
+)
+for row in "${failures[@]}"; do
+    IFS='|' read -r name reason environment <<<"$row"
+    # shellcheck disable=SC2086 # the environment is words
+    run $environment "$program"
+    check "$name: exit 1" test "$status" -eq 1
+    check "$name: one line" test "$(lines "$err")" -eq 1
+    check "$name: names what failed" grep -qF "cannot open a window: $reason. " <<<"$err"
+    check "$name: no advice to reinstall" test -z "$(grep -i reinstall <<<"$err")"
+done
+run DISPLAY=:228 "$program" -platform nosuch
+check "unknown platform: exit 1" test "$status" -eq 1
+check "unknown platform: one line naming it and the choices" \
+    grep -qx 'quistel: there is no window platform "nosuch"; choose one of: .*xcb.*' <<<"$err"
+check "unknown platform: one line" test "$(lines "$err")" -eq 1
+
+finish
