@@ -1,23 +1,44 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, tests and runs with.
-# Non-interactive; uses sudo when not run as root. Does nothing when all are there.
+# Installs the Debian packages the project needs for one purpose, and those
+# of the purposes it builds on. Non-interactive; uses sudo when not root; does
+# nothing when all are there.
+# Usage: scripts/setup.sh [run|package|test]   (default: test, which is everything)
 set -euo pipefail
+purpose=${1:-test}
 
-packages=(
-    # toolchain
-    g++ cmake ninja-build pkg-config git
-    libgtest-dev libgmock-dev libbenchmark-dev
+# run: build the program and open its window.
+run=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    # the Wayland platform plugin, for Wayland desktops
+    qt6-wayland
+    # the fonts the window draws with
+    fontconfig fonts-comic-neue fonts-dejavu-core
+)
+# package: the Debian package (dpkg-shlibdeps computes its dependencies).
+package=(dpkg-dev file)
+# test: the tests, the static checks, the fuzzer and the benchmarks.
+test=(
+    git libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy valgrind
-    # Qt 6 Widgets
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-wayland
     # a display for the program tests and screenshots
     xvfb xauth openbox x11-utils xdotool wmctrl imagemagick weston
-    # fonts the window draws with: a Comic-style italic, a bold sans with Arabic
-    fontconfig fonts-comic-neue fonts-dejavu-core
-    # icons, desktop integration and the Windows resource check
-    librsvg2-bin icoutils desktop-file-utils appstream file
+    # themes and a taskbar, as users' desktops have them
+    qt6-gtk-platformtheme gnome-themes-extra tint2
+    # icons, desktop integration, the manual page, the package and Windows resources
+    librsvg2-bin icoutils desktop-file-utils appstream man-db lintian
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
+
+case $purpose in
+run) packages=("${run[@]}") ;;
+package) packages=("${run[@]}" "${package[@]}") ;;
+test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
+*)
+    echo "usage: $0 [run|package|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
+# Installs what is missing, builds, and runs the whole test suite; with the
+# default preset also builds the Debian package and tests it.
 # Usage: scripts/test.sh [preset]   (presets: default, asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
-scripts/setup.sh
+scripts/setup.sh test
 scripts/build.sh "$preset"
 ctest --preset "$preset" -j "$(nproc)"
+if [ "$preset" = default ]; then
+    deb=$(scripts/package.sh)
+    bash tests/package/deb_test.sh "$deb"
+fi

@@ -22,6 +22,8 @@ for size in 16 32; do
     check "icon ${size}x${size} has that size" \
         grep -q "PNG image data, $size x $size" <<<"$(file "$icon")"
 done
+check "manual page" test -f "$root/share/man/man1/quistel.1.gz"
+check "licence" test -f "$root/share/doc/quistel/copyright"
 check "scalable icon" test -f "$root/share/icons/hicolor/scalable/apps/$id.svg"
 check "desktop file names the icon and program" \
     grep -qx "Icon=$id" "$root/share/applications/$id.desktop"
@@ -29,6 +31,8 @@ check "desktop file validates" desktop-file-validate "$root/share/applications/$
 check "metainfo validates" appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml"
 check "metainfo has release 1.00" \
     grep -q '<release version="1.00"' "$root/share/metainfo/$id.metainfo.xml"
+check "metainfo states the licences" \
+    grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/$id.metainfo.xml"
 check "metainfo launches the desktop file" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$root/share/metainfo/$id.metainfo.xml"

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The Debian package: its control fields, its contents, lintian's verdict, and
+# an install into a throwaway root whose program answers --version.
+# Usage: deb_test.sh path/to/quistel_*.deb
+set -uo pipefail
+source "$(dirname "$0")/../support/check.sh"
+deb=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+field() { dpkg-deb --field "$deb" "$1"; }
+check "named quistel_1.00-1_<arch>.deb" \
+    test "$(basename "$deb")" = "quistel_1.00-1_$(dpkg --print-architecture).deb"
+check "Package: quistel" test "$(field Package)" = quistel
+check "Version: 1.00-1" test "$(field Version)" = 1.00-1
+check "Section: utils" test "$(field Section)" = utils
+check "Priority: optional" test "$(field Priority)" = optional
+check "a maintainer with an address" grep -q '<.*@.*>' <<<"$(field Maintainer)"
+check "a homepage" grep -q '^https://' <<<"$(field Homepage)"
+check "a synopsis and a long description" test "$(field Description | wc -l)" -gt 2
+depends=$(field Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-wayland; do
+    check "Depends names $needed" grep -q "\b$needed\b" <<<"$depends"
+done
+check "Depends resolve on this system" \
+    apt-get install --simulate -qq "$(realpath "$deb")" >/dev/null
+
+contents=$(dpkg-deb --contents "$deb")
+for path in usr/bin/quistel usr/share/man/man1/quistel.1.gz usr/share/doc/quistel/copyright \
+    usr/share/doc/quistel/changelog.Debian.gz usr/share/applications/org.example.quistel.desktop \
+    usr/share/metainfo/org.example.quistel.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/org.example.quistel.svg; do
+    check "holds /$path" grep -q " \./$path\$" <<<"$contents"
+done
+# lintian's notice about running as root aside.
+lintian_says=$(lintian --fail-on error "$deb" 2>/dev/null)
+check "lintian finds no error" test $? -eq 0
+[ -z "$lintian_says" ] || printf 'lintian: %s\n' "$lintian_says"
+
+# Into a throwaway root, with the host's libraries standing for the dependencies.
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+check "installs with dpkg into a throwaway root" \
+    dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" >/dev/null 2>&1
+check "the program is stripped" grep -q ', stripped' <<<"$(file -L "$root/usr/bin/quistel")"
+check "the installed program answers --version" \
+    test "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quistel" --version)" = "quistel 1.00"
+check "the manual page formats without warnings" \
+    test -z "$(MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/quistel.1.gz" 2>&1 >/dev/null)"
+check "the manual page names every option" \
+    grep -q -- '--version' <<<"$(MANWIDTH=80 man -l "$root/usr/share/man/man1/quistel.1.gz" 2>/dev/null)"
+check "copyright is machine-readable" \
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$root/usr/share/doc/quistel/copyright"
+check "dpkg lists it as installed" \
+    grep -q 'install ok installed' <<<"$(dpkg --root="$root" -s quistel 2>/dev/null)"
+check "removes cleanly" dpkg --root="$root" --force-script-chrootless -r quistel >/dev/null
+check "nothing left behind" test -z "$(find "$root" -path "$root/var" -prune -o -type f -print)"
+
+finish
