@@ -50,6 +50,11 @@ for row in "${refused[@]}"; do
     check "$argument: nothing on stdout" test -z "$out"
 done
 
+# The toolkit's own options reach it: the window opens (offscreen) and keeps running.
+run timeout 3 "$program" -platform offscreen -style Fusion -reverse
+check "toolkit options: taken, the program runs until stopped" test "$status" -eq 124
+check "toolkit options: none refused" test -z "$(grep "^quistel:" <<<"$err")"
+
 # --- every way the platform can fail to start: one line, exit 1, no abort
 # An X server that demands a cookie the client does not have.
 xauth -f "$work/auth" add :0 . "$(mcookie)" 2>/dev/null
