@@ -6,6 +6,7 @@
 #include "platform_start.h"
 #include "random_source.h"
 #include "time_of_day_clock.h"
+#include "window_manager_hints.h"
 
 #include <QApplication>
 #include <QFile>
@@ -82,6 +83,7 @@ int main(int argc, char *argv[])
     quistel::SplitMixRandom random;
     quistel::ModalMessageBoxes messageBoxes;
     quistel::MainWindow window({clock, random, messageBoxes});
+    quistel::keepOffTaskbarAndFixed(window);
     window.show();
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace quistel {
 
@@ -55,6 +57,58 @@ void setBackColour(QWidget *control, std::uint32_t value)
 {
     control->setAutoFillBackground(true);
     setColour(control, value, control->backgroundRole(), &QWidget::setBackgroundRole);
+}
+
+void scaleToLogicalDpi(QWidget *window)
+{
+    constexpr double kFormDpi = 96.0;
+    const double x = window->logicalDpiX() / kFormDpi;
+    const double y = window->logicalDpiY() / kFormDpi;
+    if (x == 1.0 && y == 1.0)
+        return;
+    // Each property converted on its own, as the window system converts twips.
+    const auto scaled = [x, y](const QRect &r) {
+        return QRect(qRound(r.x() * x), qRound(r.y() * y), qRound(r.width() * x),
+                     qRound(r.height() * y));
+    };
+    for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        control->setGeometry(scaled(control->geometry()));
+    window->setFixedSize(scaled(QRect(QPoint(), window->maximumSize())).size());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        const QColor rgb = colour.toRgb();
+        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+               0.0722 * linear(rgb.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor legibleTextOn(const QColor &background, const QColor &preferred)
+{
+    constexpr double kLegible = 4.5;
+    if (contrastRatio(background, preferred) >= kLegible)
+        return preferred;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
+}
+
+void keepTextLegible(QWidget *control, QPalette::ColorRole background, QPalette::ColorRole text)
+{
+    QPalette palette = control->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        QColor legible = legibleTextOn(palette.color(group, background), palette.color(group, text));
+        palette.setColor(group, text, legible);
+    }
+    control->setPalette(palette);
 }
 
 QString wholeText(const QTextEdit *textBox)

@@ -27,6 +27,22 @@ std::optional<QPalette::ColorRole> systemColourRole(std::uint32_t value);
 void setForeColour(QWidget *control, std::uint32_t value);
 void setBackColour(QWidget *control, std::uint32_t value);
 
+// The window definition places controls in twips, units of the logical
+// inch, and the form holds them as pixels at 96 dpi. Rescales the window's
+// fixed size and its controls' geometry to the logical dpi the window has,
+// so that they grow with the fonts (281 x 271 at 120 dpi). At 96 dpi nothing
+// changes.
+void scaleToLogicalDpi(QWidget *window);
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b);
+// The text colour to draw on a background: the preferred one where it
+// contrasts by at least 4.5 : 1, else black or white, whichever contrasts more.
+QColor legibleTextOn(const QColor &background, const QColor &preferred);
+// Where a control's background role holds a fixed colour, makes its text role
+// legible on it in every colour group, whatever colour the theme gave the text.
+void keepTextLegible(QWidget *control, QPalette::ColorRole background, QPalette::ColorRole text);
+
 // The whole text of a multi-line text box, every line ended by CR LF as it
 // was defined: the box itself holds paragraphs, not line-end characters.
 QString wholeText(const QTextEdit *textBox);

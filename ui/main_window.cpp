@@ -45,8 +45,13 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
     windowFont.setPointSizeF(kWindowPointSize);
     setFont(windowFont);
     m_ui->setupUi(this);
+    scaleToLogicalDpi(this);
     applyFont(m_ui->Label1, kCodeDisplayPointSize);
     applyFont(m_ui->Label3, kHintPointSize);
+    // The definition fixes the window's and the buttons' colour; the theme's
+    // text colours must still read on it, a dark theme's light text included.
+    keepTextLegible(this, QPalette::Button, QPalette::ButtonText);
+    keepTextLegible(this, QPalette::Window, QPalette::WindowText);
     setBackColour(m_ui->Label1, kSystemWindowColour);
     setForeColour(m_ui->Label1, kSystemWindowTextColour);
 

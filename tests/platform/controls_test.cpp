@@ -47,6 +47,34 @@ TEST(Colours, SettingThemChangesWhatTheControlDrawsWith)
     EXPECT_EQ(label.foregroundRole(), QPalette::Text);
 }
 
+TEST(Contrast, RatiosAndTheLegibleChoice)
+{
+    const QColor peach(255, 224, 192);
+    EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(peach, peach), 1.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)), 4.54, 0.01);
+    EXPECT_DOUBLE_EQ(contrastRatio(peach, Qt::black), contrastRatio(Qt::black, peach));
+
+    const struct
+    {
+        const char *name;
+        QColor background;
+        QColor preferred;
+        QColor chosen;
+    } rows[] = {
+        {"a light theme's black caption stays", peach, Qt::black, Qt::black},
+        {"a legible dark blue stays", peach, QColor(0x20, 0x20, 0x60), QColor(0x20, 0x20, 0x60)},
+        {"a dark theme's near-white caption turns black", peach, QColor(0xee, 0xee, 0xee),
+         Qt::black},
+        {"a light grey on dark turns white", QColor(0x30, 0x30, 0x30), QColor(0x55, 0x55, 0x55),
+         Qt::white},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(legibleTextOn(row.background, row.preferred), row.chosen);
+    }
+}
+
 TEST(WholeText, EveryLineEndsInCrLfAndNothingElseChanges)
 {
     const struct

@@ -76,9 +76,13 @@ actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 check "window manager offers close" grep -q _NET_WM_ACTION_CLOSE <<<"$actions"
 check "window manager offers no maximise" test -z "$(grep -o 'ACTION_MAXIMIZE' <<<"$actions")"
 check "window manager offers no resize" test -z "$(grep -o 'ACTION_RESIZE' <<<"$actions")"
-# Motif hints: flags, functions, decorations; functions 8 = minimise, 16 = maximise.
+# Motif hints: flags, functions, decorations; functions 2 = resize, 8 = minimise, 16 = maximise.
 functions=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p')
-check "asks for no minimise or maximise function" test $((functions & 24)) -eq 0
+check "Motif hints offer no resize, minimise or maximise" test $((functions & 26)) -eq 0
+check "Motif hints offer close" test $((functions & 32)) -eq 32
+state=$(xprop -id "$window" _NET_WM_STATE)
+check "states skip-taskbar" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"
+check "states skip-pager" grep -q _NET_WM_STATE_SKIP_PAGER <<<"$state"
 xdotool windowsize "$window" 400 400
 sleep 0.5
 check "cannot be resized" grep -q 'Width: 225' <<<"$(xwininfo -id "$window")"

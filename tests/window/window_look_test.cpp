@@ -1,12 +1,17 @@
 // What the window looks like when drawn: a grab checked pixel by pixel.
 
+#include "controls.h"
+#include "message_box.h"
 #include "window_fixture.h"
 
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 
 namespace quistel::testing {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // A grab holds device pixels; the areas below are in the window's own units.
 QRect devicePixels(const QImage &image, const QRect &area)
@@ -73,6 +78,66 @@ TEST_F(WindowTest, ANewCodeRedrawsTheDisplay)
     QTest::mouseClick(controls().changeCodeButton(), Qt::LeftButton);
     const QImage after = window().grab(display).toImage();
     EXPECT_NE(before, after);
+}
+
+// A theme's palette for the application while a test runs.
+class Themed : public WindowTest
+{
+protected:
+    static QPalette darkTheme()
+    {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+        dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+        return dark;
+    }
+    void TearDown() override { QApplication::setPalette(m_saved); }
+
+    QPalette m_saved = QApplication::palette();
+};
+
+TEST_F(Themed, CaptionsOnTheFixedFaceReadOnADarkTheme)
+{
+    QApplication::setPalette(darkTheme());
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    for (QPushButton *button : {controls().okButton(), controls().changeCodeButton(),
+                                controls().aboutButton(), controls().closeButton()}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QPalette palette = button->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            EXPECT_EQ(palette.color(group, QPalette::Button), QColor(255, 224, 192));
+            EXPECT_GE(contrastRatio(palette.color(group, QPalette::Button),
+                                    palette.color(group, QPalette::ButtonText)),
+                      4.5);
+        }
+    }
+    // What the definition leaves to the system follows the theme.
+    const QPalette display = controls().codeDisplay()->palette();
+    EXPECT_EQ(display.color(QPalette::Base), QColor(0x24, 0x24, 0x24));
+    EXPECT_EQ(display.color(QPalette::Text), QColor(0xf0, 0xf0, 0xf0));
+    EXPECT_EQ(controls().entryBox()->palette().color(QPalette::Base), QColor(0x24, 0x24, 0x24));
+}
+
+TEST_F(Themed, ALightThemesCaptionColourIsKept)
+{
+    QPalette light = QApplication::palette();
+    light.setColor(QPalette::ButtonText, QColor(0x20, 0x20, 0x60));
+    QApplication::setPalette(light);
+    EXPECT_EQ(controls().okButton()->palette().color(QPalette::ButtonText),
+              QColor(0x20, 0x20, 0x60));
+}
+
+TEST_F(Themed, MessageBoxesFollowTheThemeNotTheWindow)
+{
+    QApplication::setPalette(darkTheme());
+    const auto box = buildMessageBox(&window(), u"It's Correct!"_s, MB_ICONINFORMATION, u"Good"_s);
+    EXPECT_EQ(box->palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
+    EXPECT_EQ(box->palette().color(QPalette::Button), QColor(0x40, 0x40, 0x40));
 }
 
 } // namespace

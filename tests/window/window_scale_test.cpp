@@ -1,10 +1,14 @@
-// The window at the scale factor the run was started with (QT_SCALE_FACTOR):
-// it scales as a whole, sharp, and no text is clipped.
+// The window at the scale and font settings the run was started with
+// (QT_SCALE_FACTOR, QT_FONT_DPI, QT_SCALE_FACTOR_ROUNDING_POLICY,
+// QT_ENABLE_HIGHDPI_SCALING): its geometry follows the logical dpi as its
+// fonts do, it scales as a whole and sharp, and no text outgrows its control.
 
+#include "controls.h"
 #include "window_fixture.h"
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLineEdit>
 #include <QStyleOptionButton>
 
@@ -39,14 +43,28 @@ TextRoom roomFor(QWidget *control)
     return {};
 }
 
-TEST_F(WindowTest, TextFitsEveryControl)
+QList<QWidget *> textControls(const WindowControls &c)
 {
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             controls().entryBox(), controls().okButton(), controls().codeDisplay(),
-             controls().changeCodeButton(), controls().aboutButton(), controls().closeButton(),
-             controls().hintLabel()}) {
+    return {c.entryBox(),   c.okButton(),    c.codeDisplay(), c.changeCodeButton(),
+            c.aboutButton(), c.closeButton(), c.hintLabel()};
+}
+
+class Scaled : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        // The entry holds a typed code, without the blinking cursor.
+        QTest::keyClicks(controls().entryBox(), u"q7B0x"_s);
+        controls().okButton()->setFocus();
+    }
+};
+
+TEST_F(Scaled, TextFitsEveryControl)
+{
+    for (QWidget *control : textControls(controls())) {
         SCOPED_TRACE(control->objectName().toStdString());
         const TextRoom room = roomFor(control);
         ASSERT_FALSE(room.text.isEmpty());
@@ -61,20 +79,85 @@ TEST_F(WindowTest, TextFitsEveryControl)
     }
 }
 
-TEST_F(WindowTest, ScalesAsAWholeAndSharp)
+// The most common colour on the border of an image area: the face the text
+// is drawn on, even where the face is a gradient and the text is large.
+QRgb faceOf(const QImage &image, const QRect &area)
 {
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    const qreal scale = window().devicePixelRatioF();
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
-        EXPECT_DOUBLE_EQ(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QHash<QRgb, int> counts;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        ++counts[image.pixel(x, area.top())];
+        ++counts[image.pixel(x, area.bottom())];
     }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        ++counts[image.pixel(area.left(), y)];
+        ++counts[image.pixel(area.right(), y)];
+    }
+    return std::max_element(counts.cbegin(), counts.cend()).key();
+}
 
+// Text drawn in a grab: no ink on the outermost pixels of the room the
+// control gives it, where a clipped line would be cut off.
+TEST_F(Scaled, DrawnTextStaysInsideItsControl)
+{
+    for (QWidget *control : textControls(controls())) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QImage image = control->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        QRectF logical = roomFor(control).room;
+        // A button's content rectangle takes in the corners of its bevel.
+        if (qobject_cast<QPushButton *>(control)) {
+            const qreal frame =
+                control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+            logical.adjust(frame, frame, -frame, -frame);
+        }
+        const QRect room = QRectF(logical.topLeft() * scale, logical.size() * scale).toRect() &
+                           image.rect();
+        const QColor face(faceOf(image, room));
+        const auto isInk = [&](int x, int y) {
+            return contrastRatio(face, QColor(image.pixel(x, y))) >= 2.0;
+        };
+        int ink = 0;
+        int onEdge = 0;
+        for (int y = room.top(); y <= room.bottom(); ++y) {
+            for (int x = room.left(); x <= room.right(); ++x) {
+                if (!isInk(x, y))
+                    continue;
+                ++ink;
+                const bool edge = x == room.left() || x == room.right() || y == room.top() ||
+                                  y == room.bottom();
+                onEdge += edge ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 10) << "no text found";
+        EXPECT_EQ(onEdge, 0) << "text touches the edge of its room: cut off";
+    }
+}
+
+TEST_F(Scaled, GeometryFollowsTheLogicalDpiAndScalesSharp)
+{
+    const double x = window().logicalDpiX() / 96.0;
+    const double y = window().logicalDpiY() / 96.0;
+    const QSize expected(qRound(225 * x), qRound(217 * y));
+    EXPECT_EQ(window().size(), expected);
+    EXPECT_EQ(window().minimumSize(), expected);
+    EXPECT_EQ(window().maximumSize(), expected);
+    EXPECT_EQ(controls().okButton()->geometry(),
+              QRect(qRound(72 * x), qRound(152 * y), qRound(81 * x), qRound(25 * y)));
+
+    const qreal scale = window().devicePixelRatioF();
     const QImage image = window().grab().toImage();
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), scale);
-    EXPECT_EQ(image.size(), (QSizeF(225, 217) * scale).toSize());
-    EXPECT_EQ(window().size(), QSize(225, 217)); // the layout itself does not change
-    image.save(QDir::current().filePath(u"window@%1x.png"_s.arg(scale)));
+    EXPECT_EQ(image.size(), (QSizeF(expected) * scale).toSize());
+    image.save(QDir::current().filePath(u"window@%1x-%2dpi.png"_s.arg(scale).arg(
+        window().logicalDpiY())));
+}
+
+TEST_F(Scaled, AtNinetySixDpiTheWindowIsAsDefined)
+{
+    if (window().logicalDpiY() != 96)
+        GTEST_SKIP() << "runs at 96 dpi only";
+    EXPECT_EQ(window().size(), QSize(225, 217));
+    EXPECT_EQ(controls().codeDisplay()->geometry(), QRect(8, 8, 209, 49));
 }
 
 } // namespace

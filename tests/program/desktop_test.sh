@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The built program on desktops unlike ours: a dark GTK theme, and a font
+# resolution of 120 dpi set through X resources with a rounding scale policy.
+# Usage: desktop_test.sh path/to/quistel path/to/caption_contrast
+set -uo pipefail
+source "$(dirname "$0")/../support/check.sh"
+source "$(dirname "$0")/../support/display.sh"
+program=$1
+contrast=$2
+work=$display_work
+title='^ {25}Quistel$'
+
+start_display --wm || exit 1
+
+# open_window ENV...: starts the program and waits for its window; sets window.
+open_window()
+{
+    env "$@" "$program" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    display_pids+=("$program_pid")
+    wait_for "xdotool search --onlyvisible --name '$title'" 30 || return 1
+    window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+    sleep 1 # the first paint
+}
+close_window() { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
+
+# --- a dark theme: Adwaita dark through Qt's GTK platform theme
+check "window opens under the dark theme" \
+    open_window QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+import -window "$window" "$work/dark.png"
+# The buttons' inner faces, away from their bevels; the code display; the hint.
+buttons=("OK|76,156,73,17" "Change Code|76,92,73,17" "About ...|132,188,73,17" "Close|20,188,73,17")
+for row in "${buttons[@]}"; do
+    name=${row%%|*}
+    ratio=$("$contrast" "$work/dark.png" "${row#*|}")
+    check "dark theme: \"$name\" reads at 4.5 : 1 or more (saw $ratio)" \
+        awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }'
+done
+ratio=$("$contrast" "$work/dark.png" 12,12,201,41)
+check "dark theme: the code reads on the theme's own colours (saw $ratio)" \
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }'
+face=$(convert "$work/dark.png" -format '%[pixel:p{14,14}]' info:)
+check "dark theme: the code display follows the theme's dark face ($face)" \
+    awk -v f="$face" 'BEGIN { n = split(f, c, /[(),]/); exit !(c[2] + c[3] + c[4] < 3 * 128) }'
+close_window
+
+# --- 120 dpi from X resources, rounded scale: the window grows with its fonts
+echo 'Xft.dpi: 120' | xrdb -merge
+check "window opens at 120 dpi" open_window QT_SCALE_FACTOR_ROUNDING_POLICY=Round
+geometry=$(xwininfo -id "$window")
+size="$(sed -n 's/^ *Width: //p' <<<"$geometry") x $(sed -n 's/^ *Height: //p' <<<"$geometry")"
+check "120 dpi: client area 281 x 271 (saw $size)" test "$size" = "281 x 271"
+import -window "$window" "$work/120dpi.png"
+close_window
+xrdb -remove
+
+[ -n "${QUISTEL_KEEP_SCREENSHOTS:-}" ] && cp "$work"/*.png "$QUISTEL_KEEP_SCREENSHOTS"/
+finish
