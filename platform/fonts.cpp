@@ -9,12 +9,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList standInsFor(const QString &family)
+void registerCarriedFonts()
+{
+    static const bool registered = [] {
+        for (const char *file : {":/fonts/QuistelComic-Italic.otf", ":/fonts/QuistelSans-Bold.ttf",
+                                 ":/fonts/QuistelSans.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QString standInFor(const QString &family)
 {
     if (family == u"Comic Sans MS"_s)
-        return {u"Comic Neue"_s};
+        return u"Quistel Comic"_s;
     if (family == u"Tahoma"_s)
-        return {u"DejaVu Sans"_s}; // its bold face carries Arabic
+        return u"Quistel Sans"_s;
     return {};
 }
 
@@ -22,22 +33,16 @@ QStringList standInsFor(const QString &family)
 
 QFont withStandIns(QFont font)
 {
+    registerCarriedFonts();
     // The installed families only: hasFamily() would also ask fontconfig to
     // resolve a missing name as an alias, which costs more than it tells.
     const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [&installed](const QString &family) {
-        return installed.contains(family, Qt::CaseInsensitive);
-    };
     const QString defined = font.family();
-    if (isInstalled(defined))
+    if (installed.contains(defined, Qt::CaseInsensitive))
         return font;
-    for (const QString &standIn : standInsFor(defined)) {
-        if (isInstalled(standIn)) {
-            font.setFamily(standIn);
-            return font;
-        }
-    }
-    return font; // nothing better installed: Qt's own fallback decides
+    if (const QString standIn = standInFor(defined); !standIn.isEmpty())
+        font.setFamily(standIn);
+    return font;
 }
 
 } // namespace quistel

@@ -4,10 +4,13 @@
 
 namespace quistel {
 
-// The font, with its family replaced by an installed stand-in where the
-// defined one is missing, so the code display stays a Comic-style italic and
-// the Persian hint a bold sans with Arabic glyphs. Naming an installed family
-// also spares Qt a fontconfig fallback search for the missing one at start-up.
+// The font, with its family replaced by the program's carried stand-in where
+// the defined one is not installed: Quistel Comic (from Comic Neue Italic)
+// for Comic Sans MS, Quistel Sans (from DejaVu Sans) for Tahoma. The carried
+// fonts hold every character the window draws, Persian included, so the
+// window looks the same on every machine and Qt never searches for a
+// fallback. The first call registers them, which also lets Qt's glyph
+// fallback draw the About box's Persian where no installed font has it.
 QFont withStandIns(QFont font);
 
 } // namespace quistel

@@ -12,8 +12,10 @@ run=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # the Wayland platform plugin, for Wayland desktops
     qt6-wayland
-    # the fonts the window draws with
-    fontconfig fonts-comic-neue fonts-dejavu-core
+    # a font for what the window leaves to the system (it carries its own for the rest)
+    fontconfig fonts-dejavu-core
+    # the X11 window-manager hints are set through xcb
+    libxcb1-dev
 )
 # package: the Debian package (dpkg-shlibdeps computes its dependencies).
 package=(dpkg-dev file)
@@ -23,8 +25,8 @@ test=(
     clang libclang-rt-14-dev clang-format clang-tidy valgrind
     # a display for the program tests and screenshots
     xvfb xauth openbox x11-utils x11-xserver-utils xdotool wmctrl imagemagick weston
-    # themes and a taskbar, as users' desktops have them
-    qt6-gtk-platformtheme gnome-themes-extra tint2
+    # themes, a taskbar and a Latin-only font, as users' desktops have them
+    qt6-gtk-platformtheme gnome-themes-extra tint2 fonts-comic-neue
     # icons, desktop integration, the manual page, the package and Windows resources
     librsvg2-bin icoutils desktop-file-utils appstream man-db lintian
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev

@@ -129,8 +129,8 @@ TEST_F(WindowTest, FontsAsDefined)
         bool italic;
         QFont::Weight weight;
     } rows[] = {
-        {"Label1", u"Comic Sans MS"_s, u"Comic Neue"_s, 21.75, true, QFont::Normal},
-        {"Label3", u"Tahoma"_s, u"DejaVu Sans"_s, 8.25, false, QFont::Bold},
+        {"Label1", u"Comic Sans MS"_s, u"Quistel Comic"_s, 21.75, true, QFont::Normal},
+        {"Label3", u"Tahoma"_s, u"Quistel Sans"_s, 8.25, false, QFont::Bold},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

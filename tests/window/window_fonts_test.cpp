@@ -1,9 +1,13 @@
 // Which fonts really draw the window's texts: the glyph runs, not what the
-// font request claims.
+// font request claims. Also run under a font configuration holding a single
+// Latin font, where only the fonts the program carries can draw the Persian.
 
+#include "controls.h"
+#include "message_box.h"
 #include "window_fixture.h"
 
 #include <QGlyphRun>
+#include <QMessageBox>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -12,16 +16,22 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QList<QGlyphRun> glyphRuns(const QLabel *label)
+QList<QGlyphRun> glyphRuns(const QString &text, const QFont &font, Qt::LayoutDirection direction)
 {
-    QTextLayout layout(label->text(), label->font());
+    QTextLayout layout(text, font);
     QTextOption option;
-    option.setTextDirection(label->layoutDirection());
+    option.setTextDirection(direction);
     layout.setTextOption(option);
     layout.beginLayout();
-    layout.createLine();
+    while (layout.createLine().isValid()) {
+    }
     layout.endLayout();
     return layout.glyphRuns();
+}
+
+QList<QGlyphRun> glyphRuns(const QLabel *label)
+{
+    return glyphRuns(label->text(), label->font(), label->layoutDirection());
 }
 
 // No glyph is the missing-glyph box.
@@ -29,6 +39,23 @@ bool allGlyphsPresent(const QGlyphRun &run)
 {
     const auto glyphs = run.glyphIndexes();
     return !glyphs.isEmpty() && !glyphs.contains(0u);
+}
+
+// Every Arabic-script character of the text is drawn by a font that has it;
+// returns how many there were.
+int expectArabicCovered(const QString &text, const QList<QGlyphRun> &runs)
+{
+    int arabic = 0;
+    for (QChar c : text) {
+        if (c.script() != QChar::Script_Arabic)
+            continue;
+        ++arabic;
+        bool covered = false;
+        for (const auto &run : runs)
+            covered = covered || run.rawFont().supportsCharacter(c);
+        EXPECT_TRUE(covered) << "U+" << std::hex << int(c.unicode());
+    }
+    return arabic;
 }
 
 TEST_F(WindowTest, CodeDisplayIsDrawnInAComicStyleItalic)
@@ -39,11 +66,18 @@ TEST_F(WindowTest, CodeDisplayIsDrawnInAComicStyleItalic)
         const QRawFont font = run.rawFont();
         SCOPED_TRACE(font.familyName().toStdString());
         EXPECT_TRUE(font.familyName() == u"Comic Sans MS"_s ||
-                    font.familyName() == u"Comic Neue"_s);
+                    font.familyName() == u"Quistel Comic"_s);
         EXPECT_EQ(font.style(), QFont::StyleItalic);
         EXPECT_LT(font.weight(), QFont::DemiBold);
         EXPECT_TRUE(allGlyphsPresent(run));
     }
+}
+
+TEST_F(WindowTest, EveryCodeCharacterIsInTheCodeFont)
+{
+    const QRawFont font = QRawFont::fromFont(controls().codeDisplay()->font());
+    for (QChar c : controls().alphabetLabel()->text())
+        EXPECT_TRUE(font.supportsCharacter(c)) << c.toLatin1();
 }
 
 TEST_F(WindowTest, HintIsDrawnInABoldSansWithArabicGlyphs)
@@ -61,18 +95,22 @@ TEST_F(WindowTest, HintIsDrawnInABoldSansWithArabicGlyphs)
         for (const char *calligraphic : {"Naskh", "Nastaliq", "Kufi", "Serif"})
             EXPECT_FALSE(font.familyName().contains(QLatin1String(calligraphic)));
     }
-    // Every Persian letter is covered by the font that drew it.
-    int arabicLetters = 0;
-    for (QChar c : hint) {
-        if (c.script() != QChar::Script_Arabic)
-            continue;
-        ++arabicLetters;
-        bool covered = false;
-        for (const auto &run : runs)
-            covered = covered || run.rawFont().supportsCharacter(c);
-        EXPECT_TRUE(covered) << "U+" << std::hex << int(c.unicode());
+    EXPECT_EQ(expectArabicCovered(hint, runs), 19);
+}
+
+TEST_F(WindowTest, AboutTextIsDrawnWithEveryPersianLetter)
+{
+    const auto box = buildMessageBox(&window(), wholeText(controls().aboutTextBox()),
+                                     MB_RIGHT | MB_RTLREADING, u"title"_s);
+    const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+    ASSERT_NE(label, nullptr);
+    const auto runs = glyphRuns(label->text(), label->font(), Qt::RightToLeft);
+    ASSERT_FALSE(runs.isEmpty());
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.rawFont().familyName().toStdString());
+        EXPECT_TRUE(allGlyphsPresent(run));
     }
-    EXPECT_EQ(arabicLetters, 19);
+    EXPECT_GT(expectArabicCovered(label->text(), runs), 60);
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Remakes the fonts the program carries (platform/fonts/) from Debian's font
+# packages, and copies their licences beside them. Run after changing the
+# texts the window draws; commit the results.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+need=()
+for p in fonttools fonts-comic-neue fonts-dejavu-core; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
+done
+if [ ${#need[@]} -gt 0 ]; then
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${need[@]}"
+fi
+/usr/bin/python3 scripts/make-fonts.py ui/main_window.ui platform/fonts 2> >(grep -v '^FFTM NOT subset' >&2)
+
+# The licence paragraphs of Debian's copyright files, unfolded.
+licence()
+{
+    sed -n "/^License: $2\$/,/^\$/p" "$1" | tail -n +2 | sed 's/^ //; s/^\.$//'
+}
+{
+    echo "Quistel Comic is a subset of Comic Neue Italic, renamed."
+    echo "Copyright 2014-2016 Craig Rozynski, 2014 Hrant Papazian, 2016 Brandon Schoech"
+    echo
+    licence /usr/share/doc/fonts-comic-neue/copyright SIL-OFL-1.1
+} >platform/fonts/OFL-1.1.txt
+{
+    echo "Quistel Sans is a subset of DejaVu Sans and DejaVu Sans Bold, renamed."
+    echo "Copyright (c) 2003 by Bitstream, Inc. All Rights Reserved."
+    echo "Bitstream Vera is a trademark of Bitstream, Inc. DejaVu changes are in public domain."
+    echo
+    licence /usr/share/doc/fonts-dejavu-core/copyright bitstream-vera
+} >platform/fonts/LICENSE-DejaVu.txt
+echo "wrote platform/fonts"
