@@ -9,11 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void registerCarriedFonts()
+void registerStandIns()
 {
     static const bool registered = [] {
-        for (const char *file : {":/fonts/QuistelComic-Italic.otf", ":/fonts/QuistelSans-Bold.ttf",
-                                 ":/fonts/QuistelSans.ttf"})
+        for (const char *file : {":/fonts/QuistelComic-Italic.otf", ":/fonts/QuistelSans-Bold.ttf"})
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         return true;
     }();
@@ -33,7 +32,7 @@ QString standInFor(const QString &family)
 
 QFont withStandIns(QFont font)
 {
-    registerCarriedFonts();
+    registerStandIns();
     // The installed families only: hasFamily() would also ask fontconfig to
     // resolve a missing name as an alias, which costs more than it tells.
     const QStringList installed = QFontDatabase::families();
@@ -43,6 +42,15 @@ QFont withStandIns(QFont font)
     if (const QString standIn = standInFor(defined); !standIn.isEmpty())
         font.setFamily(standIn);
     return font;
+}
+
+void registerFallbackFont()
+{
+    static const bool registered = [] {
+        QFontDatabase::addApplicationFont(u":/fonts/QuistelSans.ttf"_s);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 } // namespace quistel

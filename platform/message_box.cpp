@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "fonts.h"
+
 #include <QLabel>
 #include <QMessageBox>
 
@@ -30,6 +32,7 @@ QMessageBox::Icon iconFor(std::uint32_t style)
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prompt,
                                              std::uint32_t style, const QString &title)
 {
+    registerFallbackFont();
     auto box = std::make_unique<QMessageBox>(owner);
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(title);

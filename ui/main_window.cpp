@@ -5,6 +5,7 @@
 #include "message_box.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QScreen>
 
 namespace quistel {
@@ -44,7 +45,16 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
     QFont windowFont = font();
     windowFont.setPointSizeF(kWindowPointSize);
     setFont(windowFont);
-    m_ui->setupUi(this);
+    {
+        // A line edit lays out its empty text in the application font while it
+        // is built, before its parent's font reaches it: a font engine nothing
+        // shows. Build the controls with the window's font as the
+        // application's, then give the application its own back for message boxes.
+        const QFont applicationFont = QApplication::font();
+        QApplication::setFont(windowFont);
+        m_ui->setupUi(this);
+        QApplication::setFont(applicationFont);
+    }
     scaleToLogicalDpi(this);
     applyFont(m_ui->Label1, kCodeDisplayPointSize);
     applyFont(m_ui->Label3, kHintPointSize);
