@@ -18,13 +18,22 @@ namespace quistel {
 
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+// Interns the atoms in one round trip: every request is sent before the first reply is read.
+template <std::size_t N>
+std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *connection,
+                                      const std::array<const char *, N> &names)
 {
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0,
+                                     static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> atoms{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        atoms[i] = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    }
+    return atoms;
 }
 
 // The Motif window-manager hints: flags, functions, decorations, input mode, status.
@@ -49,16 +58,17 @@ void keepOffTaskbarAndFixed(QWidget &window)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
 
+    const auto [netWmState, skipTaskbar, skipPager, motif] =
+        internAtoms<4>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                    "_NET_WM_STATE_SKIP_PAGER", "_MOTIF_WM_HINTS"});
+
     // Before the window maps, _NET_WM_STATE is the client's to set; Qt keeps
     // what it finds there when it adds its own states at show().
-    const std::array<xcb_atom_t, 2> states = {internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                              internAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                        internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+    const std::array<xcb_atom_t, 2> states = {skipTaskbar, skipPager};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(states.size()), states.data());
 
     // A title and a thin border; moving and closing, nothing else.
-    const xcb_atom_t motif = internAtom(connection, "_MOTIF_WM_HINTS");
     const std::array<std::uint32_t, 5> hints = {kMwmHintsFunctions | kMwmHintsDecorations,
                                                 kMwmFuncMove | kMwmFuncClose,
                                                 kMwmDecorBorder | kMwmDecorTitle, 0, 0};
