@@ -23,7 +23,7 @@ QString triedPlatform(const QString &platform, const QStringList &messages,
     if (platform == u"xcb"_s) {
         if (environment.display.isEmpty())
             return u"no X display (DISPLAY is not set)"_s;
-        const bool refused = messages.filter(u"uthoriz"_s).size() > 0;
+        const bool refused = !messages.filter(u"uthoriz"_s).isEmpty();
         return u"cannot connect to X display \"%1\"%2"_s.arg(
             environment.display, refused ? u" (authorization refused)"_s : QString());
     }
@@ -77,26 +77,26 @@ struct HeldMessage
     QString text;
 };
 
-QtMessageHandler g_previousHandler = nullptr;
-std::vector<HeldMessage> g_held;
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
 
 // What the platform's libraries write straight to the standard error stream
 // while starting (libxcb's authorization notice, libwayland's complaints) is
 // held in a scratch file too, on Unix, and the stream's own descriptor kept.
-std::FILE *g_heldOutput = nullptr;
-int g_standardError = -1;
+std::FILE *heldOutput = nullptr;
+int standardError = -1;
 
 void holdStandardError()
 {
 #ifdef Q_OS_UNIX
     std::fflush(stderr);
-    g_heldOutput = std::tmpfile();
-    if (!g_heldOutput)
+    heldOutput = std::tmpfile();
+    if (!heldOutput)
         return;
-    g_standardError = dup(STDERR_FILENO);
-    if (g_standardError < 0 || dup2(fileno(g_heldOutput), STDERR_FILENO) < 0) {
-        std::fclose(g_heldOutput);
-        g_heldOutput = nullptr;
+    standardError = dup(STDERR_FILENO);
+    if (standardError < 0 || dup2(fileno(heldOutput), STDERR_FILENO) < 0) {
+        std::fclose(heldOutput);
+        heldOutput = nullptr;
     }
 #endif
 }
@@ -106,19 +106,19 @@ QByteArray releaseStandardError()
 {
     QByteArray written;
 #ifdef Q_OS_UNIX
-    if (!g_heldOutput)
+    if (!heldOutput)
         return written;
     std::fflush(stderr);
-    dup2(g_standardError, STDERR_FILENO);
-    close(g_standardError);
-    g_standardError = -1;
-    std::rewind(g_heldOutput);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    standardError = -1;
+    std::rewind(heldOutput);
     char buffer[4096];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, g_heldOutput)) > 0)
+    while ((got = std::fread(buffer, 1, sizeof buffer, heldOutput)) > 0)
         written.append(buffer, static_cast<qsizetype>(got));
-    std::fclose(g_heldOutput);
-    g_heldOutput = nullptr;
+    std::fclose(heldOutput);
+    heldOutput = nullptr;
 #endif
     return written;
 }
@@ -134,7 +134,7 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         QStringList messages;
         if (const QByteArray written = releaseStandardError(); !written.isEmpty())
             messages << QString::fromLocal8Bit(written);
-        for (const auto &held : g_held)
+        for (const auto &held : heldMessages)
             messages << held.text;
         messages << text;
         const QByteArray line = platformFailureLine(messages, environmentNow()).toLocal8Bit();
@@ -143,14 +143,15 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         // Not abort(): there is no fault to dump, only a display to find.
         std::_Exit(EXIT_FAILURE);
     }
-    g_held.push_back({type, QByteArray(context.category ? context.category : "default"), text});
+    heldMessages.push_back(
+        {type, QByteArray(context.category ? context.category : "default"), text});
 }
 
 void passOn(const HeldMessage &message)
 {
     const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-    if (g_previousHandler)
-        g_previousHandler(message.type, context, message.text);
+    if (previousHandler)
+        previousHandler(message.type, context, message.text);
 }
 
 } // namespace
@@ -158,7 +159,7 @@ void passOn(const HeldMessage &message)
 PlatformStartGuard::PlatformStartGuard()
 {
     holdStandardError();
-    g_previousHandler = qInstallMessageHandler(holdingHandler);
+    previousHandler = qInstallMessageHandler(holdingHandler);
 }
 
 PlatformStartGuard::~PlatformStartGuard()
@@ -168,15 +169,15 @@ PlatformStartGuard::~PlatformStartGuard()
 
 void PlatformStartGuard::started()
 {
-    if (!g_previousHandler)
+    if (!previousHandler)
         return;
-    qInstallMessageHandler(g_previousHandler);
+    qInstallMessageHandler(previousHandler);
     if (const QByteArray written = releaseStandardError(); !written.isEmpty())
         std::fwrite(written.constData(), 1, static_cast<std::size_t>(written.size()), stderr);
-    for (const auto &message : g_held)
+    for (const auto &message : heldMessages)
         passOn(message);
-    g_held.clear();
-    g_previousHandler = nullptr;
+    heldMessages.clear();
+    previousHandler = nullptr;
 }
 
 } // namespace quistel

@@ -52,6 +52,10 @@ check "the manual page names every option" \
 check "copyright is machine-readable" \
     grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$root/usr/share/doc/quistel/copyright"
+for licence in Expat OFL-1.1 bitstream-vera; do
+    check "copyright states the $licence licence" \
+        grep -q "^License: $licence\$" "$root/usr/share/doc/quistel/copyright"
+done
 check "dpkg lists it as installed" \
     grep -q 'install ok installed' <<<"$(dpkg --root="$root" -s quistel 2>/dev/null)"
 check "removes cleanly" dpkg --root="$root" --force-script-chrootless -r quistel >/dev/null

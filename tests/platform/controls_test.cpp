@@ -57,7 +57,7 @@ TEST(Contrast, RatiosAndTheLegibleChoice)
 
     const struct
     {
-        const char *name;
+        const char *name = nullptr;
         QColor background;
         QColor preferred;
         QColor chosen;

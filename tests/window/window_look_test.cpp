@@ -95,9 +95,9 @@ protected:
         dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
         return dark;
     }
-    void TearDown() override { QApplication::setPalette(m_saved); }
+    void TearDown() override { QApplication::setPalette(savedPalette); }
 
-    QPalette m_saved = QApplication::palette();
+    QPalette savedPalette = QApplication::palette();
 };
 
 TEST_F(Themed, CaptionsOnTheFixedFaceReadOnADarkTheme)

@@ -45,7 +45,7 @@ TextRoom roomFor(QWidget *control)
 
 QList<QWidget *> textControls(const WindowControls &c)
 {
-    return {c.entryBox(),   c.okButton(),    c.codeDisplay(), c.changeCodeButton(),
+    return {c.entryBox(),    c.okButton(),    c.codeDisplay(), c.changeCodeButton(),
             c.aboutButton(), c.closeButton(), c.hintLabel()};
 }
 
@@ -110,8 +110,8 @@ TEST_F(Scaled, DrawnTextStaysInsideItsControl)
                 control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
             logical.adjust(frame, frame, -frame, -frame);
         }
-        const QRect room = QRectF(logical.topLeft() * scale, logical.size() * scale).toRect() &
-                           image.rect();
+        const QRect room =
+            QRectF(logical.topLeft() * scale, logical.size() * scale).toRect() & image.rect();
         const QColor face(faceOf(image, room));
         const auto isInk = [&](int x, int y) {
             return contrastRatio(face, QColor(image.pixel(x, y))) >= 2.0;
@@ -123,8 +123,8 @@ TEST_F(Scaled, DrawnTextStaysInsideItsControl)
                 if (!isInk(x, y))
                     continue;
                 ++ink;
-                const bool edge = x == room.left() || x == room.right() || y == room.top() ||
-                                  y == room.bottom();
+                const bool edge =
+                    x == room.left() || x == room.right() || y == room.top() || y == room.bottom();
                 onEdge += edge ? 1 : 0;
             }
         }
@@ -148,8 +148,8 @@ TEST_F(Scaled, GeometryFollowsTheLogicalDpiAndScalesSharp)
     const QImage image = window().grab().toImage();
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), scale);
     EXPECT_EQ(image.size(), (QSizeF(expected) * scale).toSize());
-    image.save(QDir::current().filePath(u"window@%1x-%2dpi.png"_s.arg(scale).arg(
-        window().logicalDpiY())));
+    image.save(
+        QDir::current().filePath(u"window@%1x-%2dpi.png"_s.arg(scale).arg(window().logicalDpiY())));
 }
 
 TEST_F(Scaled, AtNinetySixDpiTheWindowIsAsDefined)
