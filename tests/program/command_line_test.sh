@@ -5,8 +5,8 @@
 set -uo pipefail
 source "$(dirname "$0")/../support/check.sh"
 program=$1
-work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../support/display.sh"
+work=$display_work
 # A runtime folder of its own, so libwayland only fails to find a compositor.
 mkdir -m 700 "$work/runtime"
 
@@ -57,11 +57,8 @@ check "toolkit options: none refused" test -z "$(grep "^quistel:" <<<"$err")"
 
 # --- every way the platform can fail to start: one line, exit 1, no abort
 # An X server that demands a cookie the client does not have.
-xauth -f "$work/auth" add :0 . "$(mcookie)" 2>/dev/null
-Xvfb -displayfd 3 -auth "$work/auth" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-guarded=":$(cat "$work/display")"
+start_display --auth "$work/auth" || exit 1
+guarded=$DISPLAY
 
 failures=(
     "no DISPLAY|no X display (DISPLAY is not set)|"

@@ -1,8 +1,10 @@
 # Sourced by the scripts that need an X display: starts Xvfb, and a window
 # manager when asked, and ends both when the sourcing script exits.
 #
-#   start_display [WIDTHxHEIGHT] [--wm]
+#   start_display [WIDTHxHEIGHT] [--wm] [--auth FILE]
 #
+# --auth makes the server demand the cookie in FILE (made here), so that a
+# client without it is refused.
 # On return DISPLAY names the new server, the session bus is disabled (libdbus
 # would otherwise fork to start one), and display_work is a scratch folder.
 # Fails with the server's or the window manager's log when either does not come up.
@@ -32,14 +34,20 @@ wait_for()
 
 start_display()
 {
-    local size=1024x768 wm=
-    for arg in "$@"; do
-        case $arg in
+    local size=1024x768 wm= auth=()
+    while [ $# -gt 0 ]; do
+        case $1 in
         --wm) wm=1 ;;
-        *) size=$arg ;;
+        --auth)
+            xauth -f "$2" add :0 . "$(mcookie)" 2>/dev/null
+            auth=(-auth "$2")
+            shift
+            ;;
+        *) size=$1 ;;
         esac
+        shift
     done
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "${auth[@]}" \
         3>"$display_work/display" >"$display_work/xvfb.log" 2>&1 &
     display_pids+=($!)
     if ! wait_for "test -s '$display_work/display'"; then
