@@ -41,7 +41,7 @@ check "lintian finds no error" test $? -eq 0
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 touch "$root/var/lib/dpkg/status"
 check "installs with dpkg into a throwaway root" \
-    dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" >/dev/null 2>&1
+    dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless -i "$deb" >/dev/null 2>&1
 check "the program is stripped" grep -q ', stripped' <<<"$(file -L "$root/usr/bin/quistel")"
 check "the installed program answers --version" \
     test "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quistel" --version)" = "quistel 1.00"
@@ -58,7 +58,7 @@ for licence in Expat OFL-1.1 bitstream-vera; do
 done
 check "dpkg lists it as installed" \
     grep -q 'install ok installed' <<<"$(dpkg --root="$root" -s quistel 2>/dev/null)"
-check "removes cleanly" dpkg --root="$root" --force-script-chrootless -r quistel >/dev/null
+check "removes cleanly" dpkg --root="$root" --force-not-root --force-script-chrootless -r quistel >/dev/null
 check "nothing left behind" test -z "$(find "$root" -path "$root/var" -prune -o -type f -print)"
 
 finish
