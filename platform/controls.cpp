@@ -105,7 +105,7 @@ void keepTextLegible(QWidget *control, QPalette::ColorRole background, QPalette:
 {
     QPalette palette = control->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        QColor legible =
+        const QColor legible =
             legibleTextOn(palette.color(group, background), palette.color(group, text));
         palette.setColor(group, text, legible);
     }

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <initializer_list>
 
 namespace quistel {
 
@@ -9,13 +10,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Adds the carried fonts to the application's font database; true when all were.
+bool addFonts(std::initializer_list<const char *> resources)
+{
+    bool added = true;
+    for (const char *resource : resources)
+        added = QFontDatabase::addApplicationFont(QString::fromLatin1(resource)) >= 0 && added;
+    return added;
+}
+
 void registerStandIns()
 {
-    static const bool registered = [] {
-        for (const char *file : {":/fonts/QuistelComic-Italic.otf", ":/fonts/QuistelSans-Bold.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-        return true;
-    }();
+    static const bool registered =
+        addFonts({":/fonts/QuistelComic-Italic.otf", ":/fonts/QuistelSans-Bold.ttf"});
     Q_UNUSED(registered);
 }
 
@@ -46,10 +53,7 @@ QFont withStandIns(QFont font)
 
 void registerFallbackFont()
 {
-    static const bool registered = [] {
-        QFontDatabase::addApplicationFont(u":/fonts/QuistelSans.ttf"_s);
-        return true;
-    }();
+    static const bool registered = addFonts({":/fonts/QuistelSans.ttf"});
     Q_UNUSED(registered);
 }
 
