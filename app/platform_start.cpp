@@ -23,7 +23,7 @@ QString triedPlatform(const QString &platform, const QStringList &messages,
     if (platform == u"xcb"_s) {
         if (environment.display.isEmpty())
             return u"no X display (DISPLAY is not set)"_s;
-        const bool refused = !messages.filter(u"uthoriz"_s).isEmpty();
+        const bool refused = !messages.filter(u"authoriz"_s, Qt::CaseInsensitive).isEmpty();
         return u"cannot connect to X display \"%1\"%2"_s.arg(
             environment.display, refused ? u" (authorization refused)"_s : QString());
     }
