@@ -65,6 +65,8 @@ def subset_font(source, text, output, family, style):
     subsetter.subset(font)
 
     rename(font, family, style)
+    # Keep the source's timestamp, so that remaking the fonts changes no byte.
+    font.recalcTimestamp = False
     font.save(output)
     print(f"{output}: {len(font.getGlyphOrder())} glyphs, {Path(output).stat().st_size} bytes")
 
@@ -96,10 +98,10 @@ def main():
     alphabet, hint, about = texts_of(ui_file)
     subset_font(COMIC, alphabet + " " + ENGLISH, folder / "QuistelComic-Italic.otf",
                 "Quistel Comic", "Italic")
-    persian = ARABIC_HINTER_LETTERS + ENGLISH
-    subset_font(DEJAVU_BOLD, hint + persian, folder / "QuistelSans-Bold.ttf",
+    arabic_extras = ARABIC_HINTER_LETTERS + ENGLISH
+    subset_font(DEJAVU_BOLD, hint + arabic_extras, folder / "QuistelSans-Bold.ttf",
                 "Quistel Sans", "Bold")
-    subset_font(DEJAVU, about + persian, folder / "QuistelSans.ttf", "Quistel Sans", "Regular")
+    subset_font(DEJAVU, about + arabic_extras, folder / "QuistelSans.ttf", "Quistel Sans", "Regular")
 
 
 if __name__ == "__main__":

@@ -4,16 +4,7 @@
 # texts the window draws; commit the results.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-need=()
-for p in fonttools fonts-comic-neue fonts-dejavu-core; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${need[@]}"
-fi
+scripts/setup.sh fonts
 /usr/bin/python3 scripts/make-fonts.py ui/main_window.ui platform/fonts 2> >(grep -v '^FFTM NOT subset' >&2)
 
 # The licence paragraphs of Debian's copyright files, unfolded.

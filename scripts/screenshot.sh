@@ -11,21 +11,16 @@ source tests/support/display.sh
 start_display 640x480 --wm
 title='^ {25}Quistel$'
 
-# shoot OUTPUT ENV...: starts the program, shoots its framed window; sets window.
+# shoot OUTPUT ENV...: opens the program's window with the environment given
+# and shoots it with its frame.
 shoot()
 {
     local output=$1
     shift
-    env "$@" "$program" 2>/dev/null &
-    program_pid=$!
-    display_pids+=("$program_pid")
-    wait_for "xdotool search --onlyvisible --name '$title'" ||
-        { echo "the window did not appear" >&2; exit 1; }
-    window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-    sleep 1
+    open_window "$title" env "$@" "$program" || { echo "the window did not appear" >&2; exit 1; }
+    sleep 1 # the first paint
     import -frame -window "$window" "$output"
 }
-stop() { kill "$program_pid"; wait "$program_pid" 2>/dev/null || true; }
 
 shoot docs/quistel.png
 xdotool mousemove --window "$window" 168 196 click 1
@@ -34,13 +29,13 @@ wait_for "xdotool search --onlyvisible --name '^درباره'" ||
 sleep 0.5
 box=$(xdotool search --onlyvisible --name '^درباره' | head -n 1)
 import -frame -window "$box" docs/about.png
-stop
+close_window
 
 shoot docs/quistel-dark.png QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-stop
+close_window
 
 echo 'Xft.dpi: 120' | xrdb -merge
 shoot docs/quistel-120dpi.png QT_SCALE_FACTOR_ROUNDING_POLICY=Round
-stop
+close_window
 xrdb -remove
 echo "wrote docs/quistel.png, docs/about.png, docs/quistel-dark.png and docs/quistel-120dpi.png"

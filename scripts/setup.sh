@@ -2,7 +2,8 @@
 # Installs the Debian packages the project needs for one purpose, and those
 # of the purposes it builds on. Non-interactive; uses sudo when not root; does
 # nothing when all are there.
-# Usage: scripts/setup.sh [run|package|test]   (default: test, which is everything)
+# Usage: scripts/setup.sh [run|package|test|fonts]   (default: test; fonts is
+# only what scripts/make-fonts.sh needs)
 set -euo pipefail
 purpose=${1:-test}
 
@@ -31,13 +32,16 @@ test=(
     librsvg2-bin icoutils desktop-file-utils appstream man-db lintian
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
+# fonts: remaking the carried fonts from Debian's.
+fonts=(fonttools fonts-comic-neue fonts-dejavu-core)
 
 case $purpose in
 run) packages=("${run[@]}") ;;
 package) packages=("${run[@]}" "${package[@]}") ;;
 test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
+fonts) packages=("${fonts[@]}") ;;
 *)
-    echo "usage: $0 [run|package|test]" >&2
+    echo "usage: $0 [run|package|test|fonts]" >&2
     exit 2
     ;;
 esac

@@ -12,21 +12,19 @@ title='^ {25}Quistel$'
 
 start_display --wm || exit 1
 
-# open_window ENV...: starts the program and waits for its window; sets window.
-open_window()
+# at_least VALUE MINIMUM: the decimal VALUE is MINIMUM or more.
+at_least() { awk -v v="$1" -v m="$2" 'BEGIN { exit !(v >= m) }'; }
+
+# open_with ENV...: opens the program's window with the environment given.
+open_with()
 {
-    env "$@" "$program" >"$work/program.log" 2>&1 &
-    program_pid=$!
-    display_pids+=("$program_pid")
-    wait_for "xdotool search --onlyvisible --name '$title'" 30 || return 1
-    window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+    open_window "$title" env "$@" "$program" || return 1
     sleep 1 # the first paint
 }
-close_window() { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
 
 # --- a dark theme: Adwaita dark through Qt's GTK platform theme
 check "window opens under the dark theme" \
-    open_window QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+    open_with QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 import -window "$window" "$work/dark.png"
 # The buttons' inner faces, away from their bevels; the code display; the hint.
 buttons=("OK|76,156,73,17" "Change Code|76,92,73,17" "About ...|132,188,73,17" "Close|20,188,73,17")
@@ -34,11 +32,11 @@ for row in "${buttons[@]}"; do
     name=${row%%|*}
     ratio=$("$contrast" "$work/dark.png" "${row#*|}")
     check "dark theme: \"$name\" reads at 4.5 : 1 or more (saw $ratio)" \
-        awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }'
+        at_least "$ratio" 4.5
 done
 ratio=$("$contrast" "$work/dark.png" 12,12,201,41)
 check "dark theme: the code reads on the theme's own colours (saw $ratio)" \
-    awk -v r="$ratio" 'BEGIN { exit !(r >= 4.5) }'
+    at_least "$ratio" 4.5
 face=$(convert "$work/dark.png" -format '%[pixel:p{14,14}]' info:)
 check "dark theme: the code display follows the theme's dark face ($face)" \
     awk -v f="$face" 'BEGIN { n = split(f, c, /[(),]/); exit !(c[2] + c[3] + c[4] < 3 * 128) }'
@@ -46,7 +44,7 @@ close_window
 
 # --- 120 dpi from X resources, rounded scale: the window grows with its fonts
 echo 'Xft.dpi: 120' | xrdb -merge
-check "window opens at 120 dpi" open_window QT_SCALE_FACTOR_ROUNDING_POLICY=Round
+check "window opens at 120 dpi" open_with QT_SCALE_FACTOR_ROUNDING_POLICY=Round
 geometry=$(xwininfo -id "$window")
 size="$(sed -n 's/^ *Width: //p' <<<"$geometry") x $(sed -n 's/^ *Height: //p' <<<"$geometry")"
 check "120 dpi: client area 281 x 271 (saw $size)" test "$size" = "281 x 271"

@@ -16,16 +16,7 @@ start_display --wm || exit 1
 
 title="                         Quistel" # 25 spaces
 
-start_program()
-{
-    "${wrapper[@]}" "$program" >"$work/program.log" 2>&1 &
-    program_pid=$!
-    display_pids+=("$program_pid")
-    wait_for "xdotool search --onlyvisible --name '^${title}\$'" 60 || return 1
-    window=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
-    # Let the window manager finish framing it.
-    wait_for "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" 10
-}
+start_program() { open_window "^${title}\$" "${wrapper[@]}" "$program"; }
 
 # Waits for the program to end by itself; sets exit_status.
 ended()

@@ -71,3 +71,26 @@ start_display()
     # mapped in that gap stays unmapped.
     sleep 2
 }
+
+# open_window TITLE COMMAND...: starts the command (its output goes to
+# display_work/program.log) and waits up to a minute until a window whose
+# title matches the regular expression TITLE is shown and framed by the
+# window manager. Sets program_pid and window.
+open_window()
+{
+    local title=$1
+    shift
+    "$@" >"$display_work/program.log" 2>&1 &
+    program_pid=$!
+    display_pids+=("$program_pid")
+    wait_for "xdotool search --onlyvisible --name '$title'" 60 || return 1
+    window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+    wait_for "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" 10
+}
+
+# close_window: ends the program open_window started.
+close_window()
+{
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null || true
+}
