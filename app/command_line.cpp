@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 #include "command_line.h"
 
 #include <QCommandLineParser>
@@ -6,61 +9,29 @@ namespace quistel {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The toolkit's own options, which QApplication takes from the same command
-// line; accepted here so that they reach it.
-const char *const kToolkitOptionsWithValue[] = {"platform",
-                                                "platformpluginpath",
-                                                "platformtheme",
-                                                "plugin",
-                                                "qwindowgeometry",
-                                                "qwindowicon",
-                                                "qwindowtitle",
-                                                "qmljsdebugger",
-                                                "display",
-                                                "geometry",
-                                                "style",
-                                                "stylesheet",
-                                                "session",
-                                                "name",
-                                                "title",
-                                                "visual",
-                                                "ncols",
-                                                "cmap",
-                                                "im"};
-const char *const kToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-
-} // namespace
-
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    // Qt's options are single-dash words (-platform xcb), as ours may be.
+    // Single-dash words are whole options (-help), as the toolkit's are (-platform).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{u"h"_s, u"help"_s});
     const QCommandLineOption version(QStringList{u"v"_s, u"version"_s});
     parser.addOption(help);
     parser.addOption(version);
-    for (const char *name : kToolkitOptionsWithValue) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setValueName(u"value"_s);
-        parser.addOption(option);
-    }
-    for (const char *name : kToolkitFlags)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
+    // The parser reads every argument even where one is wrong.
+    const bool parsed = parser.parse(arguments);
     CommandLine result;
-    if (!parser.parse(arguments)) {
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::ShowHelp;
+    } else if (parser.isSet(version)) {
+        result.action = CommandLine::Action::ShowVersion;
+    } else if (!parsed) {
         result.action = CommandLine::Action::Refuse;
         result.error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Refuse;
         result.error = u"Unexpected argument '%1'."_s.arg(parser.positionalArguments().first());
-    } else if (parser.isSet(help)) {
-        result.action = CommandLine::Action::ShowHelp;
-    } else if (parser.isSet(version)) {
-        result.action = CommandLine::Action::ShowVersion;
     }
     return result;
 }

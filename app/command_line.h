@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-// The program's command line: --help and --version, and Qt's own options,
-// which the toolkit takes later. Parsed before any window or display exists.
+// The program's command line: --help and --version. Qt's own options are
+// the toolkit's: QApplication takes them out of the arguments, and whatever
+// is left is refused.
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +21,10 @@ struct CommandLine
     QString error;
 };
 
-// Parses the arguments, the program's path first.
+// Parses the arguments, the program's path first. Help, then version, wins
+// wherever it stands and whatever else is there, so the whole command line
+// can be asked before any display is needed; refusing is for what remains
+// once QApplication has taken its own options.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // The text --help prints: usage, what the program does, the options.

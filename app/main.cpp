@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 // Hands control to Qt with the one window as the start-up window.
 
 #include "command_line.h"
@@ -47,6 +50,24 @@ void print(std::FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// Prints help or the version where asked; true when it did, and the
+// program is done.
+bool answeredHelpOrVersion(const quistel::CommandLine &commandLine)
+{
+    switch (commandLine.action) {
+    case quistel::CommandLine::Action::ShowHelp:
+        print(stdout, quistel::helpText());
+        return true;
+    case quistel::CommandLine::Action::ShowVersion:
+        print(stdout, quistel::versionText());
+        return true;
+    case quistel::CommandLine::Action::Refuse: // the toolkit may still take it
+    case quistel::CommandLine::Action::Run:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -55,24 +76,18 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const quistel::CommandLine commandLine = quistel::parseCommandLine(arguments);
-    switch (commandLine.action) {
-    case quistel::CommandLine::Action::ShowHelp:
-        print(stdout, quistel::helpText());
+    if (answeredHelpOrVersion(quistel::parseCommandLine(arguments)))
         return EXIT_SUCCESS;
-    case quistel::CommandLine::Action::ShowVersion:
-        print(stdout, quistel::versionText());
-        return EXIT_SUCCESS;
-    case quistel::CommandLine::Action::Refuse:
-        print(stderr, u"quistel: %1\n"_s.arg(commandLine.error) + quistel::helpText());
-        return kUsageError;
-    case quistel::CommandLine::Action::Run:
-        break;
-    }
 
     quistel::PlatformStartGuard guard;
     QApplication app(argc, argv);
     guard.started();
+    // QApplication has taken its own options; whatever is left is not ours either.
+    if (const auto rest = quistel::parseCommandLine(QCoreApplication::arguments());
+        rest.action == quistel::CommandLine::Action::Refuse) {
+        print(stderr, u"quistel: %1\n"_s.arg(rest.error) + quistel::helpText());
+        return kUsageError;
+    }
     QApplication::setApplicationName(QStringLiteral("quistel"));
     QApplication::setApplicationVersion(QStringLiteral(QUISTEL_DISPLAY_VERSION));
     // Lets Wayland compositors and docks match the window to its .desktop file and icon.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Starting the window platform. Where no display can be reached, Qt's
@@ -8,24 +11,27 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+#include <memory>
 
 namespace quistel {
 
-// What the environment names as the displays to reach.
-struct DisplayEnvironment
-{
-    QString display;        // DISPLAY
-    QString waylandDisplay; // WAYLAND_DISPLAY
-};
+// Whether a fatal message is Qt's report that no window platform could start.
+bool isPlatformFailure(const QString &fatalMessage);
 
-// The line to print, without its newline, from the toolkit's messages while
-// it tried to start (the fatal one last).
-QString platformFailureLine(const QStringList &messages, const DisplayEnvironment &environment);
+// The line to print, without its newline, from what the toolkit and its
+// libraries said while it tried to start, in order, the fatal message last.
+// waylandDisplay is WAYLAND_DISPLAY, the compositor's socket, which Qt's
+// messages do not name.
+QString platformFailureLine(const QStringList &messages, const QString &waylandDisplay);
 
 // Holds back the toolkit's messages, and on Unix whatever its libraries write
-// to the standard error stream, from its creation to started(): on a fatal
-// message it prints platformFailureLine() and exits with status 1; else
-// started() passes on what it held.
+// to the standard error stream, while QApplication creates the window
+// platform, and only then. On the toolkit's fatal report that no platform
+// could start it prints platformFailureLine() and exits with status 1. Every
+// other way out passes on what it held first: the platform once started, any
+// other fatal message (which then ends the program as Qt's own does), a crash
+// signal, and a sanitizer's report. One guard at a time.
 class PlatformStartGuard
 {
 public:
@@ -34,7 +40,14 @@ public:
     PlatformStartGuard(const PlatformStartGuard &) = delete;
     PlatformStartGuard &operator=(const PlatformStartGuard &) = delete;
 
+    // Passes on what was held and stops holding; QApplication's construction
+    // calls it as soon as the platform exists, and calling it again does nothing.
     void started();
+
+    struct State;
+
+private:
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace quistel

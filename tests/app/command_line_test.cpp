@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 // What the command line takes, and what it refuses, before any window exists.
 
 #include "command_line.h"
@@ -31,19 +34,19 @@ TEST(CommandLine, ActionsForArguments)
          Action::Refuse,
          u"Unknown option 'bogus'."_s},
         {"a stray argument", {u"somefile"_s}, Action::Refuse, u"Unexpected argument 'somefile'."_s},
-        {"a stray argument after help",
-         {u"--help"_s, u"x"_s},
-         Action::Refuse,
-         u"Unexpected argument 'x'."_s},
-        {"the toolkit's platform", {u"-platform"_s, u"offscreen"_s}, Action::Run, {}},
-        {"the toolkit's display", {u"-display"_s, u":1"_s}, Action::Run, {}},
-        {"the toolkit's style", {u"-style"_s, u"Fusion"_s}, Action::Run, {}},
-        {"the toolkit's reverse", {u"-reverse"_s}, Action::Run, {}},
-        {"the toolkit's platform, two dashes", {u"--platform=xcb"_s}, Action::Run, {}},
-        {"the toolkit's platform without its value",
+        // Asked before the toolkit takes its options: help and version
+        // answer wherever they stand.
+        {"help after a stray argument", {u"x"_s, u"--help"_s}, Action::ShowHelp, {}},
+        {"version after an option of the toolkit's",
+         {u"-platform"_s, u"xcb"_s, u"-v"_s},
+         Action::ShowVersion,
+         {}},
+        // What QApplication leaves is all refused: its own options are gone by then.
+        {"an option the toolkit did not take",
          {u"-platform"_s},
          Action::Refuse,
-         u"Missing value after '-platform'."_s},
+         u"Unknown option 'platform'."_s},
+        {"a word after a dash and a letter", {u"-hv"_s}, Action::Refuse, u"Unknown option 'hv'."_s},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The built program from a terminal: its command line, and one clear line
 # with exit status 1 whenever the window platform cannot start.
-# Usage: command_line_test.sh path/to/quistel
+# Usage: command_line_test.sh path/to/quistel [path/to/crash_in_platform.so]
+# With the library, also a crash while the platform starts (not for
+# sanitized builds, whose runtime must come first).
 set -uo pipefail
 source "$(dirname "$0")/../support/check.sh"
 program=$1
+crasher=${2:-}
 source "$(dirname "$0")/../support/display.sh"
 work=$display_work
 # A runtime folder of its own, so libwayland only fails to find a compositor.
@@ -38,12 +41,14 @@ done
 refused=(
     "--bogus|Unknown option 'bogus'."
     "somefile|Unexpected argument 'somefile'."
-    "-platform|Missing value after '-platform'."
+    "-display|Unknown option 'display'."
 )
+# What the toolkit leaves is checked once it has taken its own options, so
+# these run where a platform can start.
 for row in "${refused[@]}"; do
     argument=${row%%|*}
     message=${row#*|}
-    run "$program" "$argument"
+    run QT_QPA_PLATFORM=offscreen "$program" "$argument"
     check "$argument: exit 2, never opening a window" test "$status" -eq 2
     check "$argument: says what is wrong first" test "$(head -n 1 <<<"$err")" = "quistel: $message"
     check "$argument: then the usage" grep -q '^Usage: quistel \[options\]$' <<<"$err"
@@ -54,16 +59,29 @@ done
 run timeout 3 "$program" -platform offscreen -style Fusion -reverse
 check "toolkit options: taken, the program runs until stopped" test "$status" -eq 124
 check "toolkit options: none refused" test -z "$(grep "^quistel:" <<<"$err")"
+run timeout 3 "$program" -platform offscreen -style nosuch
+check "a bad style: the program runs" test "$status" -eq 124
+check "a bad style: Qt's warning is shown" grep -q "invalid style override 'nosuch'" <<<"$err"
+
+# Where Qt is told warnings are fatal, the warning is shown before it aborts, as in any Qt program.
+run QT_FATAL_WARNINGS=1 "$program" -platform offscreen -style nosuch
+check "fatal warnings: aborts as Qt does" test "$status" -eq 134
+check "fatal warnings: the warning is shown" grep -q "invalid style override 'nosuch'" <<<"$err"
 
 # --- every way the platform can fail to start: one line, exit 1, no abort
 # An X server that demands a cookie the client does not have.
 start_display --auth "$work/auth" || exit 1
 guarded=$DISPLAY
 
+# A cookie the server does not know.
+xauth -f "$work/wrong-auth" add "$guarded" . "$(mcookie)" 2>/dev/null
+
 failures=(
     "no DISPLAY|no X display (DISPLAY is not set)|"
     "DISPLAY naming no server|cannot connect to X display \":228\"|DISPLAY=:228"
+    "platform messages turned off by the user|no X display (DISPLAY is not set)|QT_LOGGING_RULES=qt.qpa.*=false"
     "refused X authority|cannot connect to X display \"$guarded\" (authorization refused)|DISPLAY=$guarded XAUTHORITY=/nonexistent"
+    "wrong cookie|cannot connect to X display \"$guarded\" (authorization refused)|DISPLAY=$guarded XAUTHORITY=$work/wrong-auth"
     "Wayland asked for, no compositor|no Wayland compositor at \"wayland-0\"|QT_QPA_PLATFORM=wayland"
     "WAYLAND_DISPLAY naming no compositor|no Wayland compositor at \"wayland-9\"|WAYLAND_DISPLAY=wayland-9 QT_QPA_PLATFORM=wayland"
 )
@@ -76,6 +94,32 @@ for row in "${failures[@]}"; do
     check "$name: names what failed" grep -qF "cannot open a window: $reason. " <<<"$err"
     check "$name: no advice to reinstall" test -z "$(grep -i reinstall <<<"$err")"
 done
+# -display names the display tried, whatever DISPLAY says.
+for environment in "" "DISPLAY=$guarded XAUTHORITY=$work/auth"; do
+    # shellcheck disable=SC2086 # the environment is words
+    run $environment "$program" -display :228
+    check "-display :228 (${environment:-no DISPLAY}): names it" \
+        grep -qF 'cannot connect to X display ":228". ' <<<"$err"
+    check "-display :228 (${environment:-no DISPLAY}): exit 1" test "$status" -eq 1
+done
+
+# A platform plugin that cannot load: Qt's words, not a guess about displays.
+mkdir "$work/broken"
+echo "not a library" >"$work/broken/libxcb-icccm.so.4"
+run LD_LIBRARY_PATH="$work/broken" DISPLAY=$guarded XAUTHORITY="$work/auth" "$program"
+check "broken plugin: exit 1" test "$status" -eq 1
+check "broken plugin: one line" test "$(lines "$err")" -eq 1
+check "broken plugin: Qt's words" test "$err" = \
+    'quistel: cannot open a window: Could not load the Qt platform plugin "xcb" in "" even though it was found.'
+
+# A crash while the platform starts shows what was written before it.
+if [ -n "$crasher" ]; then
+    run LD_PRELOAD="$crasher" DISPLAY=$guarded XAUTHORITY="$work/auth" "$program"
+    check "crash while starting: killed by the signal" test "$status" -eq $((128 + 11))
+    check "crash while starting: what was written is shown" \
+        grep -q '^crash_in_platform: crashing while connecting$' <<<"$err"
+fi
+
 run DISPLAY=:228 "$program" -platform nosuch
 check "unknown platform: exit 1" test "$status" -eq 1
 check "unknown platform: one line naming it and the choices" \
