@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 #include "controls.h"
 
+#include <QApplication>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
@@ -61,9 +65,14 @@ void setBackColour(QWidget *control, std::uint32_t value)
 
 void scaleToLogicalDpi(QWidget *window)
 {
+    scaleToDpi(window, window->logicalDpiX(), window->logicalDpiY());
+}
+
+void scaleToDpi(QWidget *window, double dpiX, double dpiY)
+{
     constexpr double kFormDpi = 96.0;
-    const double x = window->logicalDpiX() / kFormDpi;
-    const double y = window->logicalDpiY() / kFormDpi;
+    const double x = dpiX / kFormDpi;
+    const double y = dpiY / kFormDpi;
     if (x == 1.0 && y == 1.0)
         return;
     // Each property converted on its own, as the window system converts twips.
@@ -103,10 +112,12 @@ QColor legibleTextOn(const QColor &background, const QColor &preferred)
 
 void keepTextLegible(QWidget *control, QPalette::ColorRole background, QPalette::ColorRole text)
 {
+    // The theme's colour, not one an earlier call chose for another theme.
+    const QPalette theme = QApplication::palette(control);
     QPalette palette = control->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         const QColor legible =
-            legibleTextOn(palette.color(group, background), palette.color(group, text));
+            legibleTextOn(palette.color(group, background), theme.color(group, text));
         palette.setColor(group, text, legible);
     }
     control->setPalette(palette);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Control properties as the window system keeps them: colours written
@@ -33,6 +36,8 @@ void setBackColour(QWidget *control, std::uint32_t value);
 // so that they grow with the fonts (281 x 271 at 120 dpi). At 96 dpi nothing
 // changes.
 void scaleToLogicalDpi(QWidget *window);
+// The same for a given horizontal and vertical dpi.
+void scaleToDpi(QWidget *window, double dpiX, double dpiY);
 
 // WCAG's contrast ratio of two colours, 1 to 21.
 double contrastRatio(const QColor &a, const QColor &b);
@@ -40,7 +45,9 @@ double contrastRatio(const QColor &a, const QColor &b);
 // contrasts by at least 4.5 : 1, else black or white, whichever contrasts more.
 QColor legibleTextOn(const QColor &background, const QColor &preferred);
 // Where a control's background role holds a fixed colour, makes its text role
-// legible on it in every colour group, whatever colour the theme gave the text.
+// legible on it in the active and inactive groups, starting again from the
+// theme's colour at every call, so it can follow a change of theme. The
+// disabled group keeps the theme's dimmed colour.
 void keepTextLegible(QWidget *control, QPalette::ColorRole background, QPalette::ColorRole text);
 
 // The whole text of a multi-line text box, every line ended by CR LF as it

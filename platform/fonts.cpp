@@ -1,30 +1,44 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 #include "fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
-#include <initializer_list>
+#include <QtDebug>
 
 namespace quistel {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Adds the carried fonts to the application's font database; true when all were.
-bool addFonts(std::initializer_list<const char *> resources)
+bool addApplicationFonts(const QStringList &resources)
 {
     bool added = true;
-    for (const char *resource : resources)
-        added = QFontDatabase::addApplicationFont(QString::fromLatin1(resource)) >= 0 && added;
+    for (const QString &resource : resources) {
+        if (QFontDatabase::addApplicationFont(resource) < 0) {
+            qWarning("quistel: the carried font %s could not be added; an installed font draws "
+                     "its text instead",
+                     qPrintable(resource));
+            added = false;
+        }
+    }
     return added;
 }
 
-void registerStandIns()
+void registerCarriedFonts()
 {
-    static const bool registered =
-        addFonts({":/fonts/QuistelComic-Italic.otf", ":/fonts/QuistelSans-Bold.ttf"});
+    // Once: a failure is told once, not at every font the window sets.
+    static const bool registered = addApplicationFonts(
+        {u":/fonts/QuistelComic-Italic.ttf"_s, u":/fonts/QuistelSans-Bold.ttf"_s});
     Q_UNUSED(registered);
 }
+
+void registerFallbackFont()
+{
+    static const bool registered = addApplicationFonts({u":/fonts/QuistelSans.ttf"_s});
+    Q_UNUSED(registered);
+}
+
+namespace {
 
 QString standInFor(const QString &family)
 {
@@ -37,24 +51,21 @@ QString standInFor(const QString &family)
 
 } // namespace
 
-QFont withStandIns(QFont font)
+QFont withStandIns(QFont font, const QStringList &installedFamilies)
 {
-    registerStandIns();
-    // The installed families only: hasFamily() would also ask fontconfig to
-    // resolve a missing name as an alias, which costs more than it tells.
-    const QStringList installed = QFontDatabase::families();
-    const QString defined = font.family();
-    if (installed.contains(defined, Qt::CaseInsensitive))
+    if (installedFamilies.contains(font.family(), Qt::CaseInsensitive))
         return font;
-    if (const QString standIn = standInFor(defined); !standIn.isEmpty())
+    if (const QString standIn = standInFor(font.family()); !standIn.isEmpty())
         font.setFamily(standIn);
     return font;
 }
 
-void registerFallbackFont()
+QFont withStandIns(QFont font)
 {
-    static const bool registered = addFonts({":/fonts/QuistelSans.ttf"});
-    Q_UNUSED(registered);
+    registerCarriedFonts();
+    // The installed families only: hasFamily() would also ask fontconfig to
+    // resolve a missing name as an alias, which costs more than it tells.
+    return withStandIns(std::move(font), QFontDatabase::families());
 }
 
 } // namespace quistel

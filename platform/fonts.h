@@ -1,20 +1,35 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace quistel {
 
+// Registers the fonts the window draws with, once. Registering clears Qt's
+// font cache, so it goes before any control exists.
+void registerCarriedFonts();
+
 // The font, with its family replaced by the program's carried stand-in where
-// the defined one is not installed: Quistel Comic (from Comic Neue Italic)
-// for Comic Sans MS, Quistel Sans (from DejaVu Sans) for Tahoma. The carried
-// fonts hold every character the window draws, Persian included, so the
-// window looks the same on every machine and Qt never searches for a
-// fallback. The first call registers them.
+// the defined one is not among the installed families: Quistel Comic (from
+// Comic Neue Italic) for Comic Sans MS, Quistel Sans (from DejaVu Sans) for
+// Tahoma. The carried fonts hold every character the window draws, Persian
+// included, so the window looks the same on every machine and Qt never
+// searches for a fallback.
+QFont withStandIns(QFont font, const QStringList &installedFamilies);
+// The same against the font database, registering the carried fonts first.
 QFont withStandIns(QFont font);
 
 // Registers Quistel Sans in its regular weight, from which Qt's glyph
 // fallback draws the Persian of a message box where no installed font has
 // it. Message boxes call it when first built, so start-up does not pay for it.
 void registerFallbackFont();
+
+// Adds fonts from the program's resources to the application's font
+// database; true when all were. Each one that cannot be added is named in a
+// warning.
+bool addApplicationFonts(const QStringList &resources);
 
 } // namespace quistel

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 #include "message_box.h"
 
 #include "fonts.h"
@@ -45,9 +48,11 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
     // A box does not take its owner's direction; it is set on the box itself.
     box->setLayoutDirection((style & MB_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
     if (style & MB_RIGHT) {
-        // The prompt label, by the object name Qt gives it; no API aligns it.
-        if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
-            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        // No API aligns the prompt: its label is the one that shows the box's text.
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() == box->text())
+                label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        }
     }
     return box;
 }

@@ -2,9 +2,14 @@
 """Makes the fonts the program carries: subsets of Comic Neue Italic (the
 code), DejaVu Sans Bold (the Persian hint) and DejaVu Sans (the About text),
 holding only what the window definition draws, renamed to families of the
-program's own so that they never hide an installed full font.
+program's own so that they never hide an installed full font. The code's font
+gets TrueType outlines: for CFF outlines Qt builds a gamma table first.
+
+With --test-font, makes the tests' Latin-only font instead: Comic Neue
+Regular, Latin letters only.
 
 Usage: make-fonts.py WINDOW.ui OUTPUT-FOLDER
+       make-fonts.py --test-font OUTPUT-FILE
 Needs Debian's fonttools, fonts-comic-neue and fonts-dejavu-core.
 """
 
@@ -13,9 +18,12 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 from fontTools import subset
-from fontTools.ttLib import TTFont
+from fontTools.pens.cu2quPen import Cu2QuPen
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import TTFont, newTable
 
 COMIC = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Italic.otf"
+COMIC_REGULAR = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"
 DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
@@ -39,7 +47,7 @@ def texts_of(ui_file):
     return found["Label2"], found["Label3"], found["Text2"]
 
 
-def subset_font(source, text, output, family, style):
+def subset_font(source, text, output, family, style, truetype=False):
     options = subset.Options()
     options.layout_features = ["*"]  # with closure: the joining forms come along
     options.name_IDs = ["*"]  # keeps the copyright and licence records
@@ -65,6 +73,8 @@ def subset_font(source, text, output, family, style):
     subsetter.subset(font)
 
     rename(font, family, style)
+    if truetype and "CFF " in font:
+        to_truetype(font)
     # Keep the source's timestamp, so that remaking the fonts changes no byte.
     font.recalcTimestamp = False
     font.save(output)
@@ -91,13 +101,56 @@ def rename(font, family, style):
         top.FullName = full
 
 
+def to_truetype(font):
+    """Replaces CFF outlines by quadratic TrueType ones, within one font unit."""
+    order = font.getGlyphOrder()
+    outlines = font.getGlyphSet()
+    glyf = newTable("glyf")
+    glyf.glyphOrder = order
+    glyf.glyphs = {}
+    for name in order:
+        pen = TTGlyphPen(outlines)
+        # CFF contours run counter-clockwise, TrueType ones clockwise.
+        outlines[name].draw(Cu2QuPen(pen, max_err=1.0, reverse_direction=True))
+        glyf.glyphs[name] = pen.glyph()
+    font["loca"] = newTable("loca")
+    font["glyf"] = glyf
+    del font["CFF "]
+    glyf.compile(font)
+
+    # The left side bearing is the outline's left edge in TrueType.
+    metrics = font["hmtx"].metrics
+    for name in order:
+        glyph = glyf.glyphs[name]
+        metrics[name] = (metrics[name][0], getattr(glyph, "xMin", 0))
+
+    maxp = newTable("maxp")
+    maxp.tableVersion = 0x00010000
+    for field in ("maxTwilightPoints", "maxStorage", "maxFunctionDefs", "maxInstructionDefs",
+                  "maxStackElements", "maxSizeOfInstructions", "maxComponentElements"):
+        setattr(maxp, field, 0)
+    maxp.maxZones = 1
+    font["maxp"] = maxp
+    post = font["post"]
+    post.formatType = 2.0
+    post.extraNames = []
+    post.mapping = {}
+    post.glyphOrder = order
+    font["head"].glyphDataFormat = 0
+    font.sfntVersion = "\x00\x01\x00\x00"
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--test-font":
+        subset_font(COMIC_REGULAR, ENGLISH, sys.argv[2], "Quistel Latin Test", "Regular",
+                    truetype=True)
+        return
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     ui_file, folder = sys.argv[1], Path(sys.argv[2])
     alphabet, hint, about = texts_of(ui_file)
-    subset_font(COMIC, alphabet + " " + ENGLISH, folder / "QuistelComic-Italic.otf",
-                "Quistel Comic", "Italic")
+    subset_font(COMIC, alphabet + " " + ENGLISH, folder / "QuistelComic-Italic.ttf",
+                "Quistel Comic", "Italic", truetype=True)
     arabic_extras = ARABIC_HINTER_LETTERS + ENGLISH
     subset_font(DEJAVU_BOLD, hint + arabic_extras, folder / "QuistelSans-Bold.ttf",
                 "Quistel Sans", "Bold")

@@ -6,6 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh fonts
 /usr/bin/python3 scripts/make-fonts.py ui/main_window.ui platform/fonts 2> >(grep -v '^FFTM NOT subset' >&2)
+# The tests' Latin-only font, so that no test needs a font package to configure.
+mkdir -p tests/support/fonts
+/usr/bin/python3 scripts/make-fonts.py --test-font tests/support/fonts/QuistelLatinTest-Regular.ttf \
+    2> >(grep -v '^FFTM NOT subset' >&2)
 
 # The licence paragraphs of Debian's copyright files, unfolded.
 licence()
@@ -18,6 +22,10 @@ licence()
     echo
     licence /usr/share/doc/fonts-comic-neue/copyright SIL-OFL-1.1
 } >platform/fonts/OFL-1.1.txt
+{
+    echo "Quistel Latin Test is a subset of Comic Neue Regular, renamed, for the tests."
+    tail -n +2 platform/fonts/OFL-1.1.txt
+} >tests/support/fonts/OFL-1.1.txt
 {
     echo "Quistel Sans is a subset of DejaVu Sans and DejaVu Sans Bold, renamed."
     echo "Copyright (c) 2003 by Bitstream, Inc. All Rights Reserved."

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 #include "main_window.h"
 
 #include "controls.h"
@@ -6,6 +9,7 @@
 #include "ui_main_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 
 namespace quistel {
@@ -41,27 +45,18 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
     // Closing a tool window does not end the program unless asked to.
     setAttribute(Qt::WA_QuitOnClose);
 
+    // Registering fonts clears Qt's font cache: done before any control has
+    // built a font engine that would then be built again.
+    registerCarriedFonts();
     // Before the controls exist, so none lays out its text in another size first.
     QFont windowFont = font();
     windowFont.setPointSizeF(kWindowPointSize);
     setFont(windowFont);
-    {
-        // A line edit lays out its empty text in the application font while it
-        // is built, before its parent's font reaches it: a font engine nothing
-        // shows. Build the controls with the window's font as the
-        // application's, then give the application its own back for message boxes.
-        const QFont applicationFont = QApplication::font();
-        QApplication::setFont(windowFont);
-        m_ui->setupUi(this);
-        QApplication::setFont(applicationFont);
-    }
+    m_ui->setupUi(this);
     scaleToLogicalDpi(this);
     applyFont(m_ui->Label1, kCodeDisplayPointSize);
     applyFont(m_ui->Label3, kHintPointSize);
-    // The definition fixes the window's and the buttons' colour; the theme's
-    // text colours must still read on it, a dark theme's light text included.
-    keepTextLegible(this, QPalette::Button, QPalette::ButtonText);
-    keepTextLegible(this, QPalette::Window, QPalette::WindowText);
+    keepTextsLegible();
     setBackColour(m_ui->Label1, kSystemWindowColour);
     setForeColour(m_ui->Label1, kSystemWindowTextColour);
 
@@ -78,6 +73,22 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A new theme brings new text colours, which must read on the fixed face too.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        keepTextsLegible();
+}
+
+// The definition fixes the window's and the buttons' colour; the theme's
+// text colours must still read on it, a dark theme's light text included.
+void MainWindow::keepTextsLegible()
+{
+    keepTextLegible(this, QPalette::Button, QPalette::ButtonText);
+    keepTextLegible(this, QPalette::Window, QPalette::WindowText);
+}
 
 // The definition's load step: the hint turns red, then a first code, as
 // "Change Code" would draw it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The program's one window, object name Form1. Its definition (main_window.ui)
@@ -45,7 +48,11 @@ public:
     explicit MainWindow(WindowServices services, QWidget *parent = nullptr);
     ~MainWindow() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void keepTextsLegible();
     void loaded();
     void okClicked();
     void changeCodeClicked();

@@ -19,9 +19,12 @@ check "a maintainer with an address" grep -q '<.*@.*>' <<<"$(field Maintainer)"
 check "a homepage" grep -q '^https://' <<<"$(field Homepage)"
 check "a synopsis and a long description" test "$(field Description | wc -l)" -gt 2
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-wayland; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     check "Depends names $needed" grep -q "\b$needed\b" <<<"$depends"
 done
+# X11 users need no Wayland plugin.
+check "Depends leaves out qt6-wayland" test -z "$(grep -o 'qt6-wayland' <<<"$depends")"
+check "Recommends qt6-wayland" test "$(field Recommends)" = qt6-wayland
 check "Depends resolve on this system" \
     apt-get install --simulate -qq "$(realpath "$deb")" >/dev/null
 
@@ -43,6 +46,12 @@ touch "$root/var/lib/dpkg/status"
 check "installs with dpkg into a throwaway root" \
     dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless -i "$deb" >/dev/null 2>&1
 check "the program is stripped" grep -q ', stripped' <<<"$(file -L "$root/usr/bin/quistel")"
+# It links only the system's libraries: no run path to search first.
+check "the program has no RUNPATH or RPATH" \
+    test -z "$(readelf -d "$root/usr/bin/quistel" | grep -E 'RUNPATH|RPATH')"
+# Qt's core library first, so that start-up's symbol look-ups find it first.
+check "QtCore is the first library it needs" \
+    test "$(readelf -d "$root/usr/bin/quistel" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | head -n 1)" = libQt6Core.so.6
 check "the installed program answers --version" \
     test "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quistel" --version)" = "quistel 1.00"
 check "the manual page formats without warnings" \

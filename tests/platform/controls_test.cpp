@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 // Colours written 0x00BBGGRR, system colours, and a text box's whole text.
 
 #include "controls.h"
@@ -54,6 +57,10 @@ TEST(Contrast, RatiosAndTheLegibleChoice)
     EXPECT_NEAR(contrastRatio(peach, peach), 1.0, 1e-9);
     EXPECT_NEAR(contrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)), 4.54, 0.01);
     EXPECT_DOUBLE_EQ(contrastRatio(peach, Qt::black), contrastRatio(Qt::black, peach));
+    // Each primary by its own weight in WCAG's relative luminance.
+    EXPECT_NEAR(contrastRatio(QColor(255, 0, 0), Qt::black), 5.252, 0.001);
+    EXPECT_NEAR(contrastRatio(QColor(0, 255, 0), Qt::black), 15.304, 0.001);
+    EXPECT_NEAR(contrastRatio(QColor(0, 0, 255), Qt::black), 2.444, 0.001);
 
     const struct
     {
@@ -68,10 +75,45 @@ TEST(Contrast, RatiosAndTheLegibleChoice)
          Qt::black},
         {"a light grey on dark turns white", QColor(0x30, 0x30, 0x30), QColor(0x55, 0x55, 0x55),
          Qt::white},
+        // The threshold is 4.5 : 1, not the 3 : 1 of large text.
+        {"grey at 4.54 : 1 on white stays", Qt::white, QColor(0x76, 0x76, 0x76),
+         QColor(0x76, 0x76, 0x76)},
+        {"grey at 4.48 : 1 on white turns black", Qt::white, QColor(0x77, 0x77, 0x77), Qt::black},
+        {"grey at 3.45 : 1 on white turns black", Qt::white, QColor(0x8a, 0x8a, 0x8a), Qt::black},
+        {"blue, dark by luminance, stays on peach", peach, QColor(0, 0, 255), QColor(0, 0, 255)},
+        {"red, too light by luminance, turns black on peach", peach, QColor(255, 0, 0), Qt::black},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(legibleTextOn(row.background, row.preferred), row.chosen);
+    }
+}
+
+TEST(Scaling, EachAxisFollowsItsOwnDpi)
+{
+    const struct
+    {
+        const char *name;
+        double dpiX;
+        double dpiY;
+        QSize window;
+        QRect control;
+    } rows[] = {
+        {"96 dpi changes nothing", 96, 96, {225, 217}, {72, 152, 81, 25}},
+        {"120 dpi", 120, 120, {281, 271}, {90, 190, 101, 31}},
+        {"wider than high", 144, 96, {338, 217}, {108, 152, 122, 25}},
+        {"higher than wide", 96, 192, {225, 434}, {72, 304, 81, 50}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget window;
+        window.setFixedSize(225, 217);
+        auto *control = new QWidget(&window);
+        control->setGeometry(72, 152, 81, 25);
+        scaleToDpi(&window, row.dpiX, row.dpiY);
+        EXPECT_EQ(window.minimumSize(), row.window);
+        EXPECT_EQ(window.maximumSize(), row.window);
+        EXPECT_EQ(control->geometry(), row.control);
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 // Style bits mapped onto the Qt boxes they build.
 
 #include "message_box.h"
@@ -13,6 +16,19 @@ namespace quistel {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// The label that shows the prompt, found as a user sees it: by its text.
+const QLabel *promptLabel(const QMessageBox &box, const QString &prompt)
+{
+    const QLabel *found = nullptr;
+    for (const QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() == prompt && label->isVisible()) {
+            EXPECT_EQ(found, nullptr) << "one label shows the prompt";
+            found = label;
+        }
+    }
+    return found;
+}
 
 TEST(BuildMessageBox, StyleBitsChooseIconDirectionAndAlignment)
 {
@@ -50,7 +66,7 @@ TEST(BuildMessageBox, StyleBitsChooseIconDirectionAndAlignment)
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
 
         box->show(); // alignment must survive the box's own layout pass
-        const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+        const QLabel *label = promptLabel(*box, u"prompt"_s);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->alignment().testFlags(Qt::AlignRight | Qt::AlignAbsolute),
                   row.rightAligned);
@@ -69,7 +85,7 @@ TEST(BuildMessageBox, MarkupIsShownAsText)
 {
     const auto box = buildMessageBox(nullptr, u"<b>bold</b>"_s, 0, u""_s);
     box->show();
-    const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+    const QLabel *label = promptLabel(*box, u"<b>bold</b>"_s);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(label->text(), u"<b>bold</b>"_s);

@@ -48,6 +48,14 @@ check "window opens at 120 dpi" open_with QT_SCALE_FACTOR_ROUNDING_POLICY=Round
 geometry=$(xwininfo -id "$window")
 size="$(sed -n 's/^ *Width: //p' <<<"$geometry") x $(sed -n 's/^ *Height: //p' <<<"$geometry")"
 check "120 dpi: client area 281 x 271 (saw $size)" test "$size" = "281 x 271"
+# Centred at the size it has: across exactly, and down within the title bar
+# the window manager adds above the client area.
+x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
+y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+dx=$((x + 281 / 2 - 1024 / 2))
+dy=$((y + 271 / 2 - 768 / 2))
+check "120 dpi: centred across (off by $dx)" test ${dx#-} -le 4
+check "120 dpi: centred down (off by $dy)" test ${dy#-} -le 30
 import -window "$window" "$work/120dpi.png"
 close_window
 xrdb -remove

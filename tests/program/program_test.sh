@@ -67,10 +67,17 @@ actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 check "window manager offers close" grep -q _NET_WM_ACTION_CLOSE <<<"$actions"
 check "window manager offers no maximise" test -z "$(grep -o 'ACTION_MAXIMIZE' <<<"$actions")"
 check "window manager offers no resize" test -z "$(grep -o 'ACTION_RESIZE' <<<"$actions")"
-# Motif hints: flags, functions, decorations; functions 2 = resize, 8 = minimise, 16 = maximise.
-functions=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.*= *[^,]*, *\([^,]*\),.*/\1/p')
-check "Motif hints offer no resize, minimise or maximise" test $((functions & 26)) -eq 0
-check "Motif hints offer close" test $((functions & 32)) -eq 32
+# Motif hints: flags, functions, decorations, ...
+motif=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ' ')
+IFS=, read -r motif_flags functions decorations _ <<<"$motif"
+check "Motif hints set functions and decorations" test $((motif_flags & 3)) -eq 3
+# Functions: 1 all, 2 resize, 4 move, 8 minimise, 16 maximise, 32 close.
+check "Motif hints offer no resize, minimise or maximise" test $((functions & 27)) -eq 0
+check "Motif hints offer moving and closing" test $((functions & 36)) -eq 36
+# Decorations: 1 all, 2 border, 4 resize handles, 8 title, 16 menu, 32 minimise, 64 maximise.
+check "Motif hints draw no resize handles, menu, minimise or maximise" \
+    test $((decorations & 117)) -eq 0
+check "Motif hints draw a border and a title" test $((decorations & 10)) -eq 10
 state=$(xprop -id "$window" _NET_WM_STATE)
 check "states skip-taskbar" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"
 check "states skip-pager" grep -q _NET_WM_STATE_SKIP_PAGER <<<"$state"

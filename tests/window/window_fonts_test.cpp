@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 // Which fonts really draw the window's texts: the glyph runs, not what the
 // font request claims. Also run under a font configuration holding a single
 // Latin font, where only the fonts the program carries can draw the Persian.
@@ -102,7 +105,11 @@ TEST_F(WindowTest, AboutTextIsDrawnWithEveryPersianLetter)
 {
     const auto box = buildMessageBox(&window(), wholeText(controls().aboutTextBox()),
                                      MB_RIGHT | MB_RTLREADING, u"title"_s);
-    const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+    // The prompt's label, the one showing the box's text.
+    const QLabel *label = nullptr;
+    for (const QLabel *candidate : box->findChildren<QLabel *>())
+        if (candidate->text() == box->text())
+            label = candidate;
     ASSERT_NE(label, nullptr);
     const auto runs = glyphRuns(label->text(), label->font(), Qt::RightToLeft);
     ASSERT_FALSE(runs.isEmpty());

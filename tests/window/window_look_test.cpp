@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 // What the window looks like when drawn: a grab checked pixel by pixel.
 
 #include "controls.h"
@@ -96,31 +99,77 @@ protected:
         return dark;
     }
     void TearDown() override { QApplication::setPalette(savedPalette); }
+    // As the desktop changes it under a running program: the windows hear of it later.
+    static void switchTheme(const QPalette &theme)
+    {
+        QApplication::setPalette(theme);
+        QCoreApplication::processEvents();
+    }
 
     QPalette savedPalette = QApplication::palette();
 };
+
+// Every caption on the fixed face reads at 4.5 : 1 or better while the
+// window is active or inactive; disabled ones keep the theme's dimmed colour.
+void expectCaptionsLegible(const QWidget &window, const QPalette &theme)
+{
+    const WindowControls controls(window);
+    for (QPushButton *button : {controls.okButton(), controls.changeCodeButton(),
+                                controls.aboutButton(), controls.closeButton()}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QPalette palette = button->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            EXPECT_EQ(palette.color(group, QPalette::Button), QColor(255, 224, 192));
+            EXPECT_GE(contrastRatio(palette.color(group, QPalette::Button),
+                                    palette.color(group, QPalette::ButtonText)),
+                      4.5);
+        }
+        EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::ButtonText),
+                  theme.color(QPalette::Disabled, QPalette::ButtonText));
+    }
+    // Text straight on the window's face too.
+    const QPalette face = window.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        EXPECT_GE(contrastRatio(face.color(group, QPalette::Window),
+                                face.color(group, QPalette::WindowText)),
+                  4.5);
+}
 
 TEST_F(Themed, CaptionsOnTheFixedFaceReadOnADarkTheme)
 {
     QApplication::setPalette(darkTheme());
     window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    for (QPushButton *button : {controls().okButton(), controls().changeCodeButton(),
-                                controls().aboutButton(), controls().closeButton()}) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        const QPalette palette = button->palette();
-        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            EXPECT_EQ(palette.color(group, QPalette::Button), QColor(255, 224, 192));
-            EXPECT_GE(contrastRatio(palette.color(group, QPalette::Button),
-                                    palette.color(group, QPalette::ButtonText)),
-                      4.5);
-        }
-    }
+    expectCaptionsLegible(window(), darkTheme());
     // What the definition leaves to the system follows the theme.
     const QPalette display = controls().codeDisplay()->palette();
     EXPECT_EQ(display.color(QPalette::Base), QColor(0x24, 0x24, 0x24));
     EXPECT_EQ(display.color(QPalette::Text), QColor(0xf0, 0xf0, 0xf0));
     EXPECT_EQ(controls().entryBox()->palette().color(QPalette::Base), QColor(0x24, 0x24, 0x24));
+}
+
+TEST_F(Themed, ColoursFollowAThemeChangedWhileTheWindowIsOpen)
+{
+    QPalette light = QApplication::palette();
+    light.setColor(QPalette::ButtonText, QColor(0x20, 0x20, 0x60));
+    light.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xa0, 0xa0, 0xa0));
+    QApplication::setPalette(light);
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+
+    QPalette dark = darkTheme();
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    switchTheme(dark);
+    expectCaptionsLegible(window(), dark);
+    EXPECT_NE(controls().okButton()->palette().color(QPalette::ButtonText),
+              QColor(0x20, 0x20, 0x60))
+        << "the light theme's caption colour is not kept";
+
+    switchTheme(light);
+    expectCaptionsLegible(window(), light);
+    EXPECT_EQ(controls().okButton()->palette().color(QPalette::ButtonText),
+              QColor(0x20, 0x20, 0x60))
+        << "back on the light theme, its own caption colour returns";
 }
 
 TEST_F(Themed, ALightThemesCaptionColourIsKept)

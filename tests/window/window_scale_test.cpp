@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
 // The window at the scale and font settings the run was started with
 // (QT_SCALE_FACTOR, QT_FONT_DPI, QT_SCALE_FACTOR_ROUNDING_POLICY,
 // QT_ENABLE_HIGHDPI_SCALING): its geometry follows the logical dpi as its
@@ -150,6 +153,13 @@ TEST_F(Scaled, GeometryFollowsTheLogicalDpiAndScalesSharp)
     EXPECT_EQ(image.size(), (QSizeF(expected) * scale).toSize());
     image.save(
         QDir::current().filePath(u"window@%1x-%2dpi.png"_s.arg(scale).arg(window().logicalDpiY())));
+}
+
+TEST_F(Scaled, CentredOnTheScreen)
+{
+    const QPoint screenCentre = window().screen()->availableGeometry().center();
+    // Placed before the frame was known: off by no more than the frame.
+    EXPECT_LE((window().frameGeometry().center() - screenCentre).manhattanLength(), 8);
 }
 
 TEST_F(Scaled, AtNinetySixDpiTheWindowIsAsDefined)

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: The quistel team
+// SPDX-License-Identifier: MIT
+
+// Which family the window asks for, and what a font that cannot be added says.
+
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <gtest/gtest.h>
+
+namespace quistel {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(StandIns, OnlyWhereTheDefinedFamilyIsMissing)
+{
+    const struct
+    {
+        const char *name;
+        QString family;
+        QStringList installed;
+        QString asked;
+    } rows[] = {
+        {"Comic Sans MS missing", u"Comic Sans MS"_s, {u"DejaVu Sans"_s}, u"Quistel Comic"_s},
+        {"Tahoma missing", u"Tahoma"_s, {u"DejaVu Sans"_s}, u"Quistel Sans"_s},
+        {"Comic Sans MS installed", u"Comic Sans MS"_s, {u"Comic Sans MS"_s}, u"Comic Sans MS"_s},
+        {"Tahoma installed, named in another case", u"Tahoma"_s, {u"tahoma"_s}, u"Tahoma"_s},
+        {"another family is left alone", u"DejaVu Sans"_s, {}, u"DejaVu Sans"_s},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFont font(row.family, 8);
+        font.setBold(true);
+        const QFont chosen = withStandIns(font, row.installed);
+        EXPECT_EQ(chosen.family(), row.asked);
+        EXPECT_TRUE(chosen.bold()) << "only the family changes";
+    }
+}
+
+TEST(StandIns, TheCarriedFontsAreRegistered)
+{
+    registerCarriedFonts();
+    registerFallbackFont();
+    const QStringList families = QFontDatabase::families();
+    EXPECT_TRUE(families.contains(u"Quistel Comic"_s));
+    EXPECT_TRUE(families.contains(u"Quistel Sans"_s));
+    EXPECT_TRUE(QFontDatabase::styles(u"Quistel Sans"_s).contains(u"Bold"_s));
+}
+
+QStringList warnings;
+void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        warnings << text;
+}
+
+TEST(StandIns, AFontThatCannotBeAddedIsNamedInAWarning)
+{
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+    const bool added = addApplicationFonts({u":/fonts/QuistelSans.ttf"_s, u":/fonts/nosuch.ttf"_s});
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(added);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(u":/fonts/nosuch.ttf"_s))
+        << warnings.first().toStdString();
+}
+
+} // namespace
+} // namespace quistel
