@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // The floor quistel's start-up is measured against: a window of the same size
 // showing one line in the default font.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // Micro-benchmarks of the verification code: a draw, the display text, a check.
 
 #include "clock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // Runs two programs alternately as whole processes, each with the first-frame
 // probe preloaded, and reports start-up to the first painted frame and peak
 // memory (maximum resident set) for both, with their ratios.

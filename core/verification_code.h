@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The verification code: five characters drawn from an alphabet the caller

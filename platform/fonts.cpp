@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: The quistel team
+// SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
 #include "fonts.h"
@@ -60,12 +60,12 @@ QFont withStandIns(QFont font, const QStringList &installedFamilies)
     return font;
 }
 
-QFont withStandIns(QFont font)
+QFont withStandIns(const QFont &font)
 {
     registerCarriedFonts();
     // The installed families only: hasFamily() would also ask fontconfig to
     // resolve a missing name as an alias, which costs more than it tells.
-    return withStandIns(std::move(font), QFontDatabase::families());
+    return withStandIns(font, QFontDatabase::families());
 }
 
 } // namespace quistel

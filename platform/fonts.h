@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: The quistel team
+// SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
 #pragma once
@@ -20,7 +20,7 @@ void registerCarriedFonts();
 // searches for a fallback.
 QFont withStandIns(QFont font, const QStringList &installedFamilies);
 // The same against the font database, registering the carried fonts first.
-QFont withStandIns(QFont font);
+QFont withStandIns(const QFont &font);
 
 // Registers Quistel Sans in its regular weight, from which Qt's glyph
 // fallback draws the Persian of a message box where no installed font has

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 #include "window_manager_hints.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Builds and runs the benchmarks: quistel's start-up to its first painted frame
 # and its peak memory, alternating with a bare Qt window of the same size, on
 # the offscreen platform and under Xvfb; then the micro-benchmarks of the code.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Configures and builds one preset (default: "default"). In CI warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."

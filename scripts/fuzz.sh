@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Builds the fuzz target and runs it for a bounded time (default 60 s) from the
 # committed corpus; new inputs go to a scratch folder, not into the repository.
 # Usage: scripts/fuzz.sh [seconds]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Formatting and static checks of every C++ file of the project; fails on any finding.
 # Configures and builds the default preset with the benchmarks, and configures
 # the fuzz preset, so that the compile databases cover every file and the

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 """Makes the fonts the program carries: subsets of Comic Neue Italic (the
 code), DejaVu Sans Bold (the Persian hint) and DejaVu Sans (the About text),
 holding only what the window definition draws, renamed to families of the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Remakes the fonts the program carries (platform/fonts/) from Debian's font
 # packages, and copies their licences beside them. Run after changing the
 # texts the window draws; commit the results.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from a stripped Release build:
 # build/release/quistel_<version>-1_<arch>.deb, and prints its path.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Renders the icon's SVG source to the 16 and 32 pixel PNGs, their raw RGBA
 # pixels, and the Windows .ico holding both. Run after editing app/icons/quistel.svg; commit the results.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Installs what building and running need, builds a Release, and opens the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Takes the README's screenshots from the real program under Xvfb and openbox:
 # docs/quistel.png (the window), docs/about.png (the About box),
 # docs/quistel-dark.png (a dark GTK theme) and docs/quistel-120dpi.png

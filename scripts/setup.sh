@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages the project needs for one purpose, and those
 # of the purposes it builds on. Non-interactive; uses sudo when not root; does
 # nothing when all are there.
@@ -31,6 +34,8 @@ test=(
     # icons, desktop integration, the manual page, the package and Windows resources
     librsvg2-bin icoutils desktop-file-utils appstream man-db lintian
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    # every file's copyright and licence, checked
+    reuse
 )
 # fonts: remaking the carried fonts from Debian's.
 fonts=(fonttools fonts-comic-neue fonts-dejavu-core)

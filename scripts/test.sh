@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds, and runs the whole test suite; with the
 # default preset also builds the Debian package and tests it.
 # Usage: scripts/test.sh [preset]   (presets: default, asan)

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: The quistel team
+// SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
 // What the command line takes, and what it refuses, before any window exists.

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: The quistel team
+// SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
 // The one line the program prints when the window platform cannot start,

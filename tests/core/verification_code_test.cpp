@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 #include "code_alphabet.h"
 #include "fakes.h"
 #include "random_source.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // Drives the verification code with arbitrary alphabets, clock values, random
 // values and entries, and checks what must hold whatever they are.
 

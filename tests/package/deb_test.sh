@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # The Debian package: its control fields, its contents, lintian's verdict, and
 # an install into a throwaway root whose program answers --version.
 # Usage: deb_test.sh path/to/quistel_*.deb

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # A staged install holds every file a desktop needs, and the desktop files validate.
 # Usage: install_test.sh build-dir
 set -uo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # The Windows resource script compiles, and the version record reads back as 1.00.
 # Usage: windows_resources_test.sh path/to/quistel.rc path/to/quistel.ico
 set -uo pipefail

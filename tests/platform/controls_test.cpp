@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: The quistel team
+// SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
 // Colours written 0x00BBGGRR, system colours, and a text box's whole text.
@@ -93,9 +93,9 @@ TEST(Scaling, EachAxisFollowsItsOwnDpi)
 {
     const struct
     {
-        const char *name;
-        double dpiX;
-        double dpiY;
+        const char *name = nullptr;
+        double dpiX = 0;
+        double dpiY = 0;
         QSize window;
         QRect control;
     } rows[] = {

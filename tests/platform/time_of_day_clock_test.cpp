@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // The wall clock: seconds since local midnight, as the code drawing reads it.
 
 #include "time_of_day_clock.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # The built program from a terminal: its command line, and one clear line
 # with exit status 1 whenever the window platform cannot start.
 # Usage: command_line_test.sh path/to/quistel [path/to/crash_in_platform.so]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # The built program on desktops unlike ours: a dark GTK theme, and a font
 # resolution of 120 dpi set through X resources with a rounding scale policy.
 # Usage: desktop_test.sh path/to/quistel path/to/caption_contrast

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # The built program as a user meets it: under a real X server with a window
 # manager, checked through what the window manager sees.
 # Usage: program_test.sh path/to/quistel [wrapper command...]

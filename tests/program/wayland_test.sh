@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # The built program on Wayland: under a headless compositor it opens its
 # window natively and paints it (the first-frame probe reports the frame and
 # ends the program).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // Reads a screenshot and prints, for each rectangle given, the contrast ratio
 // between its face (the most common colour in it) and its ink (the colour in
 // it that contrasts most with the face): how legible a caption drawn there is.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Sourced by the shell tests: named checks, counted, and the closing line.
 passed=0
 failed=0

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
 # Sourced by the scripts that need an X display: starts Xvfb, and a window
 # manager when asked, and ends both when the sourcing script exits.
 #

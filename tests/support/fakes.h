@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Stand-ins for the clock and the random source, so draws take chosen values.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // Preloaded into a Qt program (LD_PRELOAD) to time its start-up: once the
 // first top-level window has painted, it prints the monotonic clock in
 // nanoseconds on standard output and ends the event loop. The program itself

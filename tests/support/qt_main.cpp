@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // GoogleTest's main for suites that need a QApplication: offscreen unless
 // the environment asks for another platform, and a pinned locale.
 

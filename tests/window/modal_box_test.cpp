@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // Real modal message boxes over the window, dismissed by a timer as a user
 // would press OK; assertions run after the box's own event loop has returned.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // What a screen reader finds in the window.
 
 #include "window_fixture.h"

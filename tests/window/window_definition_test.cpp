@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // The window as defined: controls, geometry, texts, fonts, colours, flags.
 
 #include "code_alphabet.h"

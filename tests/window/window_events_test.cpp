@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // What the window does when it loads and when its buttons are pressed,
 // driven through real clicks and typing.
 

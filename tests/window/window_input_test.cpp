@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
 // Hostile and unusual input, as a user would type or paste it: the verdict is
 // always whether the box holds exactly the code, and the code never changes.
 

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: The quistel team
+// SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
 // What the window looks like when drawn: a grab checked pixel by pixel.
@@ -128,7 +128,7 @@ void expectCaptionsLegible(const QWidget &window, const QPalette &theme)
                   theme.color(QPalette::Disabled, QPalette::ButtonText));
     }
     // Text straight on the window's face too.
-    const QPalette face = window.palette();
+    const QPalette &face = window.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         EXPECT_GE(contrastRatio(face.color(group, QPalette::Window),
                                 face.color(group, QPalette::WindowText)),
