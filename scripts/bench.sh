@@ -25,6 +25,19 @@ echo "== Xvfb, with a window manager"
     source tests/support/display.sh
     start_display --wm
     run
+
+    # Instructions from exec to the first painted frame, counted by callgrind:
+    # steadier than time, so small changes show.
+    echo "== instructions to the first frame (callgrind, Xvfb)"
+    count()
+    {
+        LD_PRELOAD="$b/tests/libfirst_frame_probe.so" valgrind --tool=callgrind \
+            --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null | sed -n 's/.*Collected : //p'
+    }
+    quistel=$(count "$b/app/quistel")
+    bare=$(count "$b/bench/bare_window")
+    awk -v q="$quistel" -v b="$bare" \
+        'BEGIN { printf "quistel %.1f M, bare window %.1f M, ratio %.3f\n", q / 1e6, b / 1e6, q / b }'
 )
 
 echo "== verification code"

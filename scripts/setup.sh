@@ -29,8 +29,8 @@ test=(
     clang libclang-rt-14-dev clang-format clang-tidy valgrind
     # a display for the program tests and screenshots
     xvfb xauth openbox x11-utils x11-xserver-utils xdotool wmctrl imagemagick weston
-    # themes, a taskbar and a Latin-only font, as users' desktops have them
-    qt6-gtk-platformtheme gnome-themes-extra tint2 fonts-comic-neue
+    # themes and a taskbar, as users' desktops have them
+    qt6-gtk-platformtheme gnome-themes-extra tint2
     # icons, desktop integration, the manual page, the package and Windows resources
     librsvg2-bin icoutils desktop-file-utils appstream man-db lintian
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
