@@ -254,9 +254,10 @@ TEST_F(GuardDeathTest, AnyOtherFatalMessageEndsAsQtsOwnAfterWhatWasHeld)
 #ifdef Q_OS_UNIX
 TEST_F(GuardDeathTest, CrashShowsWhatWasHeld)
 {
+    // Under a sanitizer its own handler reports the crash and exits instead.
     for (const int signal : {SIGSEGV, SIGABRT}) {
         SCOPED_TRACE(signal);
-        EXPECT_EXIT(
+        EXPECT_DEATH(
             {
                 qInstallMessageHandler(nullptr);
                 PlatformStartGuard guard;
@@ -265,7 +266,6 @@ TEST_F(GuardDeathTest, CrashShowsWhatWasHeld)
                 qWarning("held before the crash");
                 std::raise(signal);
             },
-            ::testing::KilledBySignal(signal),
             "written before the crash\n(.|\n)*held before the crash");
     }
 }
