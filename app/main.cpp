@@ -100,5 +100,7 @@ int main(int argc, char *argv[])
     quistel::MainWindow window({clock, random, messageBoxes});
     quistel::keepOffTaskbarAndFixed(window);
     window.show();
+    // Window managers hand a new tool window the keyboard only when asked.
+    window.activateWindow();
     return QApplication::exec();
 }

@@ -237,6 +237,12 @@ QByteArray heldOutputSoFar(const PlatformStartGuard::State &state)
     return written;
 }
 
+void releaseCrashes(PlatformStartGuard::State &state)
+{
+    for (std::size_t i = 0; i < state.crashSignals.size(); ++i)
+        sigaction(state.crashSignals[i], &state.previousActions[i], nullptr);
+}
+
 void crashed(int signal)
 {
     if (PlatformStartGuard::State *state = activeGuard) {
@@ -245,9 +251,11 @@ void crashed(int signal)
         if (!state->heldText.isEmpty())
             std::ignore = write(STDERR_FILENO, state->heldText.constData(),
                                 static_cast<std::size_t>(state->heldText.size()));
-        for (std::size_t i = 0; i < state->crashSignals.size(); ++i)
-            if (state->crashSignals[i] == signal)
-                sigaction(signal, &state->previousActions[i], nullptr);
+        // All of them: the handler before ours may itself end in another
+        // (a sanitizer's report ends in abort()).
+        releaseCrashes(*state);
+    } else {
+        std::signal(signal, SIG_DFL);
     }
     // Delivered again once this handler returns, now to the handler before ours.
     raise(signal);
@@ -260,12 +268,6 @@ void catchCrashes(PlatformStartGuard::State &state)
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < state.crashSignals.size(); ++i)
         sigaction(state.crashSignals[i], &action, &state.previousActions[i]);
-}
-
-void releaseCrashes(PlatformStartGuard::State &state)
-{
-    for (std::size_t i = 0; i < state.crashSignals.size(); ++i)
-        sigaction(state.crashSignals[i], &state.previousActions[i], nullptr);
 }
 
 #endif

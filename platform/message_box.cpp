@@ -61,6 +61,9 @@ void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_
                              const QString &title)
 {
     buildMessageBox(owner, prompt, style, title)->exec();
+    // Some window managers give the keyboard to none when the box goes.
+    if (owner)
+        owner->activateWindow();
 }
 
 } // namespace quistel

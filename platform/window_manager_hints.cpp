@@ -3,7 +3,11 @@
 
 #include "window_manager_hints.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -16,6 +20,29 @@
 #endif
 
 namespace quistel {
+
+namespace {
+
+QScreen *screenForNewWindow()
+{
+    if (QScreen *underPointer = QGuiApplication::screenAt(QCursor::pos()))
+        return underPointer;
+    return QGuiApplication::primaryScreen();
+}
+
+// Moves the window so that its frame, as far as it is known, is centred.
+void placeCentred(QWidget &window)
+{
+    const QScreen *screen = screenForNewWindow();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), window.frameGeometry().size());
+    frame.moveCenter(screen->availableGeometry().center());
+    // A window's position is its frame's.
+    window.move(frame.topLeft());
+}
+
+} // namespace
 
 #if QUISTEL_HAVE_XCB
 
@@ -80,9 +107,117 @@ void keepOffTaskbarAndFixed(QWidget &window)
     xcb_flush(connection);
 }
 
+namespace {
+
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootOf(xcb_connection_t *connection)
+{
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    return xcb_setup_roots_iterator(setup).data->root;
+}
+
+// Once the window manager has framed the window (it sets the frame's extents,
+// or maps the window it has reparented), centres the frame, then goes. The
+// window owns it.
+class FrameCentring final : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    FrameCentring(QWidget &window, xcb_window_t id, xcb_atom_t frameExtents)
+        : QObject(&window), m_window(window), m_id(id), m_frameExtents(frameExtents)
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~FrameCentring() override { qApp->removeNativeEventFilter(this); }
+    FrameCentring(const FrameCentring &) = delete;
+    FrameCentring &operator=(const FrameCentring &) = delete;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t" || m_done)
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const auto type = static_cast<std::uint8_t>(event->response_type & ~0x80);
+        bool framed = false;
+        if (type == XCB_PROPERTY_NOTIFY) {
+            const auto *property = static_cast<const xcb_property_notify_event_t *>(message);
+            framed = property->window == m_id && property->atom == m_frameExtents;
+        } else if (type == XCB_MAP_NOTIFY) {
+            framed = static_cast<const xcb_map_notify_event_t *>(message)->window == m_id;
+        }
+        // After Qt has handled the event and learnt the frame from it.
+        if (framed)
+            QTimer::singleShot(0, this, &FrameCentring::centreOnceFramed);
+        return false;
+    }
+
+private:
+    void centreOnceFramed()
+    {
+        if (m_done || m_window.frameGeometry().size() == m_window.size())
+            return; // done, or no frame yet
+        m_done = true;
+        placeCentred(m_window);
+        deleteLater();
+    }
+
+    QWidget &m_window;
+    xcb_window_t m_id;
+    xcb_atom_t m_frameExtents;
+    bool m_done = false;
+};
+
+} // namespace
+
+void listOnTaskbar(QWidget &window, bool listed)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto [netWmState, skipTaskbar] =
+        internAtoms<2>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"});
+    // Once the window is managed its state is the window manager's: ask it.
+    constexpr std::uint32_t kRemove = 0;
+    constexpr std::uint32_t kAdd = 1;
+    constexpr std::uint32_t kFromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = netWmState;
+    message.data.data32[0] = listed ? kRemove : kAdd; // NOLINT(cppcoreguidelines-pro-type-union-access)
+    message.data.data32[1] = skipTaskbar;             // NOLINT(cppcoreguidelines-pro-type-union-access)
+    message.data.data32[3] = kFromApplication;        // NOLINT(cppcoreguidelines-pro-type-union-access)
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+
+void centreOnScreen(QWidget &window)
+{
+    placeCentred(window);
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
+    new FrameCentring(window, static_cast<xcb_window_t>(window.winId()), frameExtents);
+}
+
 #else
 
 void keepOffTaskbarAndFixed(QWidget &) {}
+void listOnTaskbar(QWidget &, bool) {}
+void centreOnScreen(QWidget &window)
+{
+    placeCentred(window);
+}
 
 #endif
 

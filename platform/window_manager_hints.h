@@ -15,4 +15,14 @@ namespace quistel {
 // entry already).
 void keepOffTaskbarAndFixed(QWidget &window);
 
+// Lists the window on the taskbar, or takes it off again: a minimised window
+// with no taskbar entry would have no way back. X11 only.
+void listOnTaskbar(QWidget &window, bool listed);
+
+// Centres the window as the user sees it, frame included, on the screen the
+// pointer is on (else the primary one). The frame is known only once the
+// window manager has framed the window, so on X11 it centres again then,
+// once; elsewhere the platform knows the frame before the window is shown.
+void centreOnScreen(QWidget &window);
+
 } // namespace quistel

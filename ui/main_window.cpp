@@ -6,11 +6,11 @@
 #include "controls.h"
 #include "fonts.h"
 #include "message_box.h"
+#include "window_manager_hints.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QScreen>
 
 namespace quistel {
 
@@ -67,8 +67,7 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
 
     loaded();
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     m_ui->Text1->setFocus();
 }
 

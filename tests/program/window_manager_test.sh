@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
+# The built program under one of the X11 window managers people run, with
+# another program's window focused first, as a terminal's would be: the
+# keyboard goes to the entry at once and again after a message box, the frame
+# is centred on the work area, no taskbar lists it (tint2, or the window
+# manager's own), a minimised window is listed until it is restored, and the
+# window manager's close ends the program with status 0.
+# Usage: window_manager_test.sh WM path/to/quistel [screenshot folder]
+# WM: openbox xfwm4 kwin mutter metacity fluxbox icewm jwm i3
+set -uo pipefail
+source "$(dirname "$0")/../support/check.sh"
+source "$(dirname "$0")/../support/display.sh"
+wm=$1
+program=$2
+shots=${3:-}
+work=$display_work
+title="                         Quistel" # 25 spaces
+export XDG_RUNTIME_DIR=$work
+start_display || exit 1
+
+# --- the window manager, and a taskbar where it has none of its own
+cat >"$work/i3.conf" <<'EOF'
+font pango:DejaVu Sans 8
+EOF
+cat >"$work/tint2rc" <<'EOF'
+panel_items = T
+panel_position = bottom center horizontal
+panel_size = 100% 30
+taskbar_mode = single_desktop
+task_text = 1
+task_icon = 1
+EOF
+case $wm in
+openbox) command=(openbox) ;;
+xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off) ;;
+kwin) command=(kwin_x11) ;;
+mutter) command=(mutter --x11) ;;
+metacity) command=(metacity) ;;
+fluxbox) command=(fluxbox) ;;
+icewm) command=(icewm) ;;
+jwm) command=(jwm) ;;
+i3) command=(i3 -c "$work/i3.conf") ;;
+*)
+    echo "unknown window manager $wm" >&2
+    exit 2
+    ;;
+esac
+"${command[@]}" >"$work/wm.log" 2>&1 &
+display_pids+=($!)
+if ! wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"; then
+    echo "FAILED: $wm did not start:"
+    cat "$work/wm.log"
+    exit 1
+fi
+# Window managers announce themselves before they manage windows.
+sleep 2
+if [ "$wm" != icewm ]; then
+    tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
+    display_pids+=($!)
+    wait_for "xdotool search --classname tint2" 10 || cat "$work/tint2.log"
+    sleep 1
+fi
+
+# The taskbar: the bottom strip of the screen.
+taskbar() { import -window root -crop 1024x30+0+738 +repage "$work/$1.png"; }
+# Pixels that differ between two pictures.
+differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
+# Dark pixels in the entry box's inner area (a typed character adds many).
+entry_ink()
+{
+    import -window "$window" "$work/entry.png"
+    convert "$work/entry.png" -crop 121x13+52+123 +repage -colorspace Gray -threshold 50% \
+        -format '%[fx:round(w*h*(1-mean))]' info:
+}
+# The window that has the keyboard is ours (or inside it).
+focused_here()
+{
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    [ "$focus" = "$window" ] || xwininfo -root -tree 2>/dev/null | grep -q "^ *$(printf '0x%x' "$window") .*$(printf '0x%x' "$focus")"
+}
+# The window manager's frame: the ancestor of the window that is a child of the root.
+frame_of()
+{
+    local w=$1 parent root
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while :; do
+        parent=$(xwininfo -children -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ -z "$parent" ] || [ "$parent" = "$root" ] && break
+        w=$parent
+    done
+    echo "$w"
+}
+
+# --- another program has the keyboard
+xmessage -name other -geometry +20+20 "another program" >/dev/null 2>&1 &
+display_pids+=($!)
+wait_for "xdotool search --onlyvisible --classname other"
+other=$(xdotool search --onlyvisible --classname other | head -n 1)
+xdotool windowactivate "$other" 2>/dev/null || xdotool windowfocus "$other"
+sleep 1
+taskbar before
+
+# --- the window
+if ! open_window "^${title}\$" "$program"; then
+    echo "FAILED: $wm: the window appears; the program said:"
+    cat "$work/program.log"
+    exit 1
+fi
+check "$wm: window appears" true
+sleep 1
+check "$wm: the window has the keyboard when it opens" focused_here
+ink=$(entry_ink)
+xdotool type --delay 30 WWW
+sleep 0.5
+typed=$(entry_ink)
+check "$wm: typing reaches the entry ($ink then $typed dark pixels)" test "$typed" -gt $((ink + 40))
+
+geometry=$(xwininfo -id "$window")
+size="$(sed -n 's/^ *Width: //p' <<<"$geometry") x $(sed -n 's/^ *Height: //p' <<<"$geometry")"
+check "$wm: client area 225 x 217 (saw $size)" test "$size" = "225 x 217"
+frame=$(xwininfo -id "$(frame_of "$window")")
+fx=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$frame")
+fy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$frame")
+fw=$(sed -n 's/^ *Width: //p' <<<"$frame")
+fh=$(sed -n 's/^ *Height: //p' <<<"$frame")
+read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ',' | cut -d' ' -f1-4)
+ax=${ax:-0} ay=${ay:-0} aw=${aw:-1024} ah=${ah:-768}
+dx=$((fx + fw / 2 - (ax + aw / 2)))
+dy=$((fy + fh / 2 - (ay + ah / 2)))
+check "$wm: frame ${fw}x${fh} centred on the work area (off by $dx, $dy)" \
+    test ${dx#-} -le 3 -a ${dy#-} -le 3
+
+state=$(xprop -id "$window" _NET_WM_STATE)
+check "$wm: states skip-taskbar" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"
+taskbar after
+check "$wm: the taskbar does not list it ($(differing before after) pixels changed)" \
+    test "$(differing before after)" -eq 0
+[ -n "$shots" ] && import -window root "$shots/$wm.png"
+
+# --- a message box, dismissed from the keyboard, gives the keyboard back
+xdotool mousemove --window "$window" 112 164 click 1
+check "$wm: OK shows an Error box" wait_for "xdotool search --onlyvisible --name '^Error\$'"
+sleep 0.5
+xdotool key Return
+check "$wm: the box goes away" wait_for "! xdotool search --onlyvisible --name '^Error\$'"
+sleep 0.5
+check "$wm: the window has the keyboard again" focused_here
+xdotool type --delay 30 WW
+sleep 0.5
+more=$(entry_ink)
+check "$wm: typing reaches the entry again ($typed then $more dark pixels)" \
+    test "$more" -gt $((typed + 25))
+
+# --- minimised, it is listed on the taskbar until it is restored
+xdotool windowminimize "$window" 2>/dev/null
+if wait_for "xprop -id $window WM_STATE | grep -q Iconic" 5; then
+    check "$wm: minimised, it is listed on the taskbar" \
+        wait_for "! xprop -id $window _NET_WM_STATE | grep -q SKIP_TASKBAR" 5
+    wmctrl -i -a "$window"
+    check "$wm: restored" wait_for "xprop -id $window WM_STATE | grep -q Normal" 5
+    check "$wm: restored, it is off the taskbar again" \
+        wait_for "xprop -id $window _NET_WM_STATE | grep -q SKIP_TASKBAR" 5
+else
+    echo "note: $wm does not minimise this window"
+fi
+
+# --- the window manager's close
+wmctrl -i -c "$window"
+ended=no
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || {
+        ended=yes
+        break
+    }
+    sleep 0.1
+done
+check "$wm: its close ends the program" test $ended = yes
+wait "$program_pid"
+check "$wm: with status 0" test $? -eq 0
+
+finish
