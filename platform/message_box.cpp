@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace quistel {
 
@@ -60,10 +61,18 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
 void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_t style,
                              const QString &title)
 {
-    buildMessageBox(owner, prompt, style, title)->exec();
-    // Some window managers give the keyboard to none when the box goes.
-    if (owner)
+    const auto box = buildMessageBox(owner, prompt, style, title);
+    box->exec();
+    if (owner) {
+        // When a box goes, some window managers give the keyboard to no
+        // window, others (xfwm4) to another program's a moment later: the
+        // owner asks for it now, and again after that moment if it must.
         owner->activateWindow();
+        QTimer::singleShot(200, owner, [owner] {
+            if (!owner->isActiveWindow())
+                owner->activateWindow();
+        });
+    }
 }
 
 } // namespace quistel

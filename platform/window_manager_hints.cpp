@@ -191,9 +191,11 @@ void listOnTaskbar(QWidget &window, bool listed)
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window.winId());
     message.type = netWmState;
-    message.data.data32[0] = listed ? kRemove : kAdd; // NOLINT(cppcoreguidelines-pro-type-union-access)
-    message.data.data32[1] = skipTaskbar;             // NOLINT(cppcoreguidelines-pro-type-union-access)
-    message.data.data32[3] = kFromApplication;        // NOLINT(cppcoreguidelines-pro-type-union-access)
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): xcb's message layout
+    message.data.data32[0] = listed ? kRemove : kAdd;
+    message.data.data32[1] = skipTaskbar;
+    message.data.data32[3] = kFromApplication;
+    // NOLINTEND(cppcoreguidelines-pro-type-union-access)
     xcb_send_event(connection, 0, rootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));

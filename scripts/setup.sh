@@ -31,6 +31,8 @@ test=(
     xvfb xauth openbox x11-utils x11-xserver-utils xdotool wmctrl imagemagick weston
     # themes and a taskbar, as users' desktops have them
     qt6-gtk-platformtheme gnome-themes-extra tint2
+    # the window managers of the desktops people run (xfwm4 wants a session bus)
+    xfwm4 kwin-x11 kwin-style-breeze mutter metacity fluxbox icewm jwm i3-wm dbus
     # icons, desktop integration, the manual page, the package and Windows resources
     librsvg2-bin icoutils desktop-file-utils appstream man-db lintian
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev

@@ -6,11 +6,12 @@
 #include "controls.h"
 #include "fonts.h"
 #include "message_box.h"
-#include "window_manager_hints.h"
 #include "ui_main_window.h"
+#include "window_manager_hints.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 
 namespace quistel {
 
@@ -76,9 +77,22 @@ MainWindow::~MainWindow() = default;
 void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    // A new theme brings new text colours, which must read on the fixed face too.
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::PaletteChange:
+        // A new theme brings new text colours, which must read on the fixed face too.
         keepTextsLegible();
+        break;
+    case QEvent::WindowStateChange:
+        // Some window managers offer minimise whatever the hints say; a
+        // minimised window is listed on the taskbar so the user can bring it back.
+        if ((static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) !=
+            (windowState() & Qt::WindowMinimized))
+            listOnTaskbar(*this, isMinimized());
+        break;
+    default:
+        break;
+    }
 }
 
 // The definition fixes the window's and the buttons' colour; the theme's

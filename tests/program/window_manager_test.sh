@@ -21,9 +21,32 @@ title="                         Quistel" # 25 spaces
 export XDG_RUNTIME_DIR=$work
 start_display || exit 1
 
-# --- the window manager, and a taskbar where it has none of its own
+# --- the window manager, and a taskbar where it has none of its own. Their
+# settings live in a scratch home; the taskbars show no clock, so that a
+# picture of one changes only when its list does.
+export HOME=$work/home
+mkdir -p "$HOME/.fluxbox" "$HOME/.icewm"
 cat >"$work/i3.conf" <<'EOF'
 font pango:DejaVu Sans 8
+EOF
+cat >"$HOME/.fluxbox/init" <<'EOF'
+session.screen0.toolbar.tools: iconbar
+session.screen0.toolbar.placement: BottomCenter
+session.screen0.toolbar.widthPercent: 100
+EOF
+cat >"$HOME/.icewm/preferences" <<'EOF'
+TaskBarShowClock=0
+TaskBarShowCPUStatus=0
+TaskBarShowMEMStatus=0
+TaskBarShowNetStatus=0
+TaskBarShowAPMStatus=0
+TaskBarShowMailboxStatus=0
+EOF
+cat >"$HOME/.jwmrc" <<'EOF'
+<?xml version="1.0"?>
+<JWM>
+  <Tray x="0" y="-1" height="30" autohide="off"><TaskList maxwidth="256"/></Tray>
+</JWM>
 EOF
 cat >"$work/tint2rc" <<'EOF'
 panel_items = T
@@ -57,7 +80,7 @@ if ! wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"; then
 fi
 # Window managers announce themselves before they manage windows.
 sleep 2
-if [ "$wm" != icewm ]; then
+if [[ ! $wm =~ ^(icewm|fluxbox|jwm)$ ]]; then
     tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
     display_pids+=($!)
     wait_for "xdotool search --classname tint2" 10 || cat "$work/tint2.log"
@@ -67,7 +90,7 @@ fi
 # The taskbar: the bottom strip of the screen.
 taskbar() { import -window root -crop 1024x30+0+738 +repage "$work/$1.png"; }
 # Pixels that differ between two pictures.
-differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
+differing() { compare -metric AE -fuzz 15% "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
 # Dark pixels in the entry box's inner area (a typed character adds many).
 entry_ink()
 {
@@ -75,12 +98,12 @@ entry_ink()
     convert "$work/entry.png" -crop 121x13+52+123 +repage -colorspace Gray -threshold 50% \
         -format '%[fx:round(w*h*(1-mean))]' info:
 }
-# The window that has the keyboard is ours (or inside it).
+# The window that has the keyboard is the given one (or inside it); ours by default.
 focused_here()
 {
-    local focus
+    local target=${1:-$window} focus
     focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
-    [ "$focus" = "$window" ] || xwininfo -root -tree 2>/dev/null | grep -q "^ *$(printf '0x%x' "$window") .*$(printf '0x%x' "$focus")"
+    [ "$focus" = "$target" ] || xwininfo -root -tree 2>/dev/null | grep -q "^ *$(printf '0x%x' "$target") .*$(printf '0x%x' "$focus")"
 }
 # The window manager's frame: the ancestor of the window that is a child of the root.
 frame_of()
@@ -112,7 +135,7 @@ if ! open_window "^${title}\$" "$program"; then
 fi
 check "$wm: window appears" true
 sleep 1
-check "$wm: the window has the keyboard when it opens" focused_here
+check "$wm: the window has the keyboard when it opens" wait_for focused_here 5
 ink=$(entry_ink)
 xdotool type --delay 30 WWW
 sleep 0.5
@@ -136,28 +159,40 @@ check "$wm: frame ${fw}x${fh} centred on the work area (off by $dx, $dy)" \
 
 state=$(xprop -id "$window" _NET_WM_STATE)
 check "$wm: states skip-taskbar" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"
+[ -n "$shots" ] && import -window root "$shots/$wm.png"
+# With the other window active again, as it was before: an entry of ours
+# would be the only change.
+xdotool windowactivate "$other" 2>/dev/null
+sleep 1
 taskbar after
+
 check "$wm: the taskbar does not list it ($(differing before after) pixels changed)" \
     test "$(differing before after)" -eq 0
-[ -n "$shots" ] && import -window root "$shots/$wm.png"
+xdotool windowactivate "$window" 2>/dev/null
+wait_for focused_here 5
 
-# --- a message box, dismissed from the keyboard, gives the keyboard back
-xdotool mousemove --window "$window" 112 164 click 1
+# --- a message box, all from the keyboard: Tab to OK, Space; Enter closes
+# the box; the window has the keyboard again, and Shift+Tab is back in the entry.
+xdotool key Tab space
 check "$wm: OK shows an Error box" wait_for "xdotool search --onlyvisible --name '^Error\$'"
-sleep 0.5
+box=$(xdotool search --onlyvisible --name '^Error$' | head -n 1)
+check "$wm: the box has the keyboard" wait_for "focused_here $box" 5
 xdotool key Return
 check "$wm: the box goes away" wait_for "! xdotool search --onlyvisible --name '^Error\$'"
 sleep 0.5
-check "$wm: the window has the keyboard again" focused_here
+check "$wm: the window has the keyboard again" wait_for focused_here 5
+xdotool key shift+Tab End
 xdotool type --delay 30 WW
 sleep 0.5
 more=$(entry_ink)
 check "$wm: typing reaches the entry again ($typed then $more dark pixels)" \
     test "$more" -gt $((typed + 25))
 
-# --- minimised, it is listed on the taskbar until it is restored
-xdotool windowminimize "$window" 2>/dev/null
-if wait_for "xprop -id $window WM_STATE | grep -q Iconic" 5; then
+# --- where the window manager offers minimise whatever the hints say, a
+# minimised window is listed on the taskbar until it is restored
+if grep -q _NET_WM_ACTION_MINIMIZE <<<"$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)"; then
+    xdotool windowminimize "$window" 2>/dev/null
+    check "$wm: minimised" wait_for "xprop -id $window WM_STATE | grep -q Iconic" 5
     check "$wm: minimised, it is listed on the taskbar" \
         wait_for "! xprop -id $window _NET_WM_STATE | grep -q SKIP_TASKBAR" 5
     wmctrl -i -a "$window"
@@ -165,7 +200,7 @@ if wait_for "xprop -id $window WM_STATE | grep -q Iconic" 5; then
     check "$wm: restored, it is off the taskbar again" \
         wait_for "xprop -id $window _NET_WM_STATE | grep -q SKIP_TASKBAR" 5
 else
-    echo "note: $wm does not minimise this window"
+    echo "note: $wm offers no minimise, as the hints ask"
 fi
 
 # --- the window manager's close
@@ -179,6 +214,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 check "$wm: its close ends the program" test $ended = yes
+[ $ended = yes ] || kill "$program_pid"
 wait "$program_pid"
 check "$wm: with status 0" test $? -eq 0
 

@@ -88,7 +88,8 @@ open_window()
     display_pids+=("$program_pid")
     wait_for "xdotool search --onlyvisible --name '$title'" 60 || return 1
     window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
-    wait_for "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" 10
+    # Framed: most window managers say so; some (i3) never do.
+    wait_for "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" 10 || true
 }
 
 # close_window: ends the program open_window started.
