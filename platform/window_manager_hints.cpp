@@ -124,8 +124,10 @@ xcb_window_t rootOf(xcb_connection_t *connection)
 }
 
 // Once the window manager has framed the window (it sets the frame's extents,
-// or maps the window it has reparented), centres the frame, then goes. The
-// window owns it.
+// or maps the window it has reparented), centres the frame. A busy window
+// manager may still apply its own placement after that, so for a moment the
+// frame is put back wherever it lands elsewhere; then the filter goes and the
+// window is the user's to move. The window owns it.
 class FrameCentring final : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -140,37 +142,51 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (eventType != "xcb_generic_event_t" || m_done)
+        if (eventType != "xcb_generic_event_t")
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         const auto type = static_cast<std::uint8_t>(event->response_type & ~0x80);
-        bool framed = false;
+        bool moved = false;
         if (type == XCB_PROPERTY_NOTIFY) {
             const auto *property = static_cast<const xcb_property_notify_event_t *>(message);
-            framed = property->window == m_id && property->atom == m_frameExtents;
+            moved = property->window == m_id && property->atom == m_frameExtents;
         } else if (type == XCB_MAP_NOTIFY) {
-            framed = static_cast<const xcb_map_notify_event_t *>(message)->window == m_id;
+            moved = static_cast<const xcb_map_notify_event_t *>(message)->window == m_id;
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            moved = static_cast<const xcb_configure_notify_event_t *>(message)->window == m_id;
         }
         // After Qt has handled the event and learnt the frame from it.
-        if (framed)
-            QTimer::singleShot(0, this, &FrameCentring::centreOnceFramed);
+        if (moved)
+            QTimer::singleShot(0, this, &FrameCentring::keepCentred);
         return false;
     }
 
 private:
-    void centreOnceFramed()
+    void keepCentred()
     {
-        if (m_done || m_window.frameGeometry().size() == m_window.size())
-            return; // done, or no frame yet
-        m_done = true;
-        placeCentred(m_window);
-        deleteLater();
+        if (m_window.frameGeometry().size() == m_window.size())
+            return; // no frame yet
+        if (!m_framed) {
+            m_framed = true;
+            QTimer::singleShot(kSettlingMs, this, &QObject::deleteLater);
+        }
+        const QPoint before = m_window.pos();
+        if (m_placements < kMostPlacements && (m_placements == 0 || before != m_target)) {
+            ++m_placements;
+            placeCentred(m_window);
+            m_target = m_window.pos();
+        }
     }
+
+    static constexpr int kSettlingMs = 1000;
+    static constexpr int kMostPlacements = 3; // never a tug of war with the window manager
 
     QWidget &m_window;
     xcb_window_t m_id;
     xcb_atom_t m_frameExtents;
-    bool m_done = false;
+    bool m_framed = false;
+    int m_placements = 0;
+    QPoint m_target;
 };
 
 } // namespace
