@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "message_box.h"
+#include "platform_choice.h"
 #include "platform_start.h"
 #include "random_source.h"
 #include "time_of_day_clock.h"
@@ -79,6 +80,10 @@ int main(int argc, char *argv[])
     if (answeredHelpOrVersion(quistel::parseCommandLine(arguments)))
         return EXIT_SUCCESS;
 
+    if (const QByteArray platform =
+            quistel::preferredPlatform(quistel::currentPlatformEnvironment(arguments));
+        !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     quistel::PlatformStartGuard guard;
     QApplication app(argc, argv);
     guard.started();
@@ -99,6 +104,8 @@ int main(int argc, char *argv[])
     quistel::ModalMessageBoxes messageBoxes;
     quistel::MainWindow window({clock, random, messageBoxes});
     quistel::keepOffTaskbarAndFixed(window);
+    quistel::keepNormalState(window);
+    quistel::showOwnTitle(window);
     window.show();
     // Window managers hand a new tool window the keyboard only when asked.
     window.activateWindow();

@@ -4,6 +4,7 @@
 #include "message_box.h"
 
 #include "fonts.h"
+#include "window_manager_hints.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -62,7 +63,11 @@ void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_
                              const QString &title)
 {
     const auto box = buildMessageBox(owner, prompt, style, title);
-    box->exec();
+    keepNormalState(*box);
+    showOwnTitle(*box);
+    do
+        box->exec();
+    while (takeReshowRequest(*box));
     if (owner) {
         // When a box goes, some window managers give the keyboard to no
         // window, others (xfwm4) to another program's a moment later: the

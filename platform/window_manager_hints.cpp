@@ -5,10 +5,12 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -42,7 +44,78 @@ void placeCentred(QWidget &window)
     window.move(frame.topLeft());
 }
 
+// Shows the window again in its normal state whenever it enters a state the
+// program cannot keep (see keepNormalState()). The window owns it.
+class NormalStateKeeper final : public QObject
+{
+public:
+    explicit NormalStateKeeper(QWidget &window) : QObject(&window), m_window(window)
+    {
+        setObjectName(QString::fromLatin1(kName));
+        connect(window.windowHandle(), &QWindow::windowStateChanged, this,
+                &NormalStateKeeper::stateChanged);
+    }
+
+    static constexpr const char *kName = "quistel_normal_state_keeper";
+    bool reshowRequested = false;
+
+private:
+    void stateChanged(Qt::WindowState state)
+    {
+        if (state == Qt::WindowNoState || state == Qt::WindowActive || m_queued)
+            return;
+        // Out of the toolkit's event handling, which may hold the title bar.
+        m_queued = true;
+        showAgain();
+    }
+
+    void showAgain()
+    {
+        m_queued = false;
+        // Hiding drops the surface the compositor was about to reconfigure; a
+        // new one starts in the normal state.
+        m_window.hide();
+        // The window's own state: the widget's may not have followed yet.
+        m_window.windowHandle()->setWindowStates(Qt::WindowNoState);
+        m_window.setWindowState(Qt::WindowNoState);
+        if (qobject_cast<QDialog *>(&m_window)) {
+            reshowRequested = true; // its exec() shows it again
+            return;
+        }
+        m_window.show();
+        m_window.activateWindow();
+    }
+
+    QWidget &m_window;
+    bool m_queued = false;
+};
+
 } // namespace
+
+bool keepNormalState(QWidget &window)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return false;
+    window.winId(); // the window whose states are watched
+    new NormalStateKeeper(window);
+    return true;
+}
+
+void showOwnTitle(QWidget &window)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        window.setWindowTitle(window.windowTitle().trimmed());
+}
+
+bool takeReshowRequest(QWidget &dialog)
+{
+    auto *keeper = dialog.findChild<NormalStateKeeper *>(
+        QString::fromLatin1(NormalStateKeeper::kName), Qt::FindDirectChildrenOnly);
+    if (!keeper || !keeper->reshowRequested)
+        return false;
+    keeper->reshowRequested = false;
+    return true;
+}
 
 #if QUISTEL_HAVE_XCB
 

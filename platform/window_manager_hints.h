@@ -25,4 +25,22 @@ void listOnTaskbar(QWidget &window, bool listed);
 // once; elsewhere the platform knows the frame before the window is shown.
 void centreOnScreen(QWidget &window);
 
+// On Wayland the toolkit draws the title bar itself, with minimise and
+// maximise buttons whatever the window asks for. A fixed-size window cannot
+// take the maximised size, and compositors end the connection for that; a
+// minimised one has no way back where the desktop lists no tool windows. So
+// when either state is asked for, the window is shown again in its normal
+// state instead. Call once the native window exists; elsewhere it does
+// nothing. Returns whether it watches the window.
+bool keepNormalState(QWidget &window);
+
+// On Wayland the toolkit draws the title itself, centred and clipped short
+// of its buttons: leading spaces, which centre a title elsewhere, would push
+// it out of sight there, so they go. Elsewhere it does nothing.
+void showOwnTitle(QWidget &window);
+
+// Whether keepNormalState() has just hidden the dialog to show it again: its
+// exec() has then returned early, and is to be called again.
+bool takeReshowRequest(QWidget &dialog);
+
 } // namespace quistel

@@ -28,7 +28,7 @@ test=(
     git libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy valgrind
     # a display for the program tests and screenshots
-    xvfb xauth openbox x11-utils x11-xserver-utils xdotool wmctrl imagemagick weston
+    xvfb xauth openbox x11-utils x11-xserver-utils xdotool wmctrl imagemagick weston xwayland
     # themes and a taskbar, as users' desktops have them
     qt6-gtk-platformtheme gnome-themes-extra tint2
     # the window managers of the desktops people run (xfwm4 wants a session bus)

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
+# The built program on Wayland desktops, under weston:
+# - where XWayland also runs and the user chose no platform, the window opens
+#   through X11 (where it can be centred and kept off the taskbar); a platform
+#   the user names is kept;
+# - natively, the title bar the toolkit draws offers minimise and maximise:
+#   pressing either, on the window or on a message box, leaves the program
+#   running with the window shown again at its size.
+# Usage: wayland_desktop_test.sh path/to/quistel
+set -uo pipefail
+source "$(dirname "$0")/../support/check.sh"
+source "$(dirname "$0")/../support/display.sh"
+program=$1
+work=$display_work
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime DBUS_SESSION_BUS_ADDRESS=disabled:
+unset QT_QPA_PLATFORM
+
+# --- XWayland: weston starts an X server for X11 clients and names it in its log
+weston --backend=headless-backend.so --xwayland --socket=xw-test --idle-time=0 \
+    >"$work/xwayland-weston.log" 2>&1 &
+display_pids+=($!)
+wait_for "grep -q 'xserver listening on display' '$work/xwayland-weston.log'"
+xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/xwayland-weston.log")
+check "weston runs XWayland" test -n "$xwayland"
+on_x() { DISPLAY=$xwayland xdotool search --name 'Quistel$' >/dev/null 2>&1; }
+
+DISPLAY=$xwayland WAYLAND_DISPLAY=xw-test XDG_SESSION_TYPE=wayland "$program" \
+    >"$work/xwayland.log" 2>&1 &
+pid=$!
+check "on a Wayland desktop with XWayland the window opens through X11" wait_for on_x 30
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+
+DISPLAY=$xwayland WAYLAND_DISPLAY=xw-test XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland \
+    "$program" >"$work/chosen.log" 2>&1 &
+pid=$!
+sleep 3
+check "a platform the user chose is kept (running, not on X11)" \
+    eval "kill -0 $pid 2>/dev/null && ! on_x"
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+
+# --- natively, under weston in a window of an X server, so that clicks reach
+# the title bar the toolkit draws
+# The X screen is larger than weston's window, so that the pointer can enter
+# it: weston follows a pointer only from the moment it enters.
+start_display 1100x800 || exit 1
+weston --backend=x11-backend.so --width=1024 --height=768 --socket=native-test --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
+display_pids+=($!)
+wait_for "test -S '$runtime/native-test'"
+sleep 1
+
+peach='srgb(255,224,192)' # the window's face
+# Clicks at a point of weston's screen, the pointer entering from outside.
+click_at() { xdotool mousemove 1090 790 sleep 0.2 mousemove "$1" "$2" sleep 0.3 click 1; }
+# Where the window's client area is: the peach region's bottom left corner
+# (the icon in the title bar holds peach too, so its top is not used).
+client=
+locate()
+{
+    local box w h x y
+    import -window root "$work/screen.png" 2>/dev/null || return 1
+    box=$(convert "$work/screen.png" -fill black +opaque "$peach" -format '%@' info: 2>/dev/null)
+    IFS='x+' read -r w h x y <<<"$box"
+    [ "${w:-0}" -eq 225 ] || return 1
+    client="$x $((y + h - 217))"
+}
+# The title bar's buttons, right to left: close, maximise, minimise, each 18
+# px wide with 5 px between them and 8 px to the right edge, centred in the
+# 30 px bar above the client area; the frame is 3 px wide.
+press()
+{
+    local left top offset
+    read -r left top <<<"$client"
+    case $1 in
+    maximise) offset=191 ;;
+    minimise) offset=168 ;;
+    esac
+    click_at $((left - 3 + offset)) $((top - 15))
+    sleep 2
+}
+
+WAYLAND_DISPLAY=native-test QT_QPA_PLATFORM=wayland env -u DISPLAY "$program" \
+    >"$work/native.log" 2>&1 &
+pid=$!
+check "natively, the window opens with its title bar" wait_for locate 30
+for button in maximise minimise; do
+    press $button
+    check "its $button button leaves the program running" kill -0 "$pid"
+    check "and the window shown again at its size" wait_for locate 10
+done
+
+# A message box: Tab to OK, Space. Its face is the theme's, not peach, and
+# weston places it where it likes: it is what changed on the screen outside
+# the window (whose title only dims).
+cp "$work/screen.png" "$work/before-box.png"
+xdotool key Tab space
+box=
+find_box()
+{
+    local left top w h x y
+    read -r left top <<<"$client"
+    import -window root "$work/now.png" 2>/dev/null || return 1
+    read -r w h x y < <(convert "$work/before-box.png" "$work/now.png" -compose difference \
+        -composite -threshold 10% -fill black \
+        -draw "rectangle $((left - 3)),$((top - 30)) $((left + 228)),$((top + 220))" \
+        -format '%@' info: 2>/dev/null | tr 'x+' '  ')
+    [ "${w:-0}" -gt 100 ] && [ "${h:-0}" -gt 60 ] || return 1
+    box="$w $h $x $y"
+}
+check "OK shows a message box" wait_for find_box 10
+for button in maximise minimise; do
+    read -r w h x y <<<"$box"
+    case $button in
+    maximise) offset=40 ;;
+    minimise) offset=63 ;;
+    esac
+    click_at $((x + w - offset)) $((y + 15))
+    sleep 2
+    check "the box's $button button leaves the program running" kill -0 "$pid"
+    check "and the box shown again (saw ${box// /,})" wait_for find_box 10
+done
+xdotool key Return
+check "Enter still closes the box" wait_for "! find_box" 10
+check "the window is still there" locate
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+
+[ "$failed" -eq 0 ] || cat "$work"/*.log
+finish
