@@ -6,9 +6,17 @@
 #include "fonts.h"
 #include "window_manager_hints.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace quistel {
 
@@ -32,13 +40,120 @@ QMessageBox::Icon iconFor(std::uint32_t style)
     }
 }
 
+// The prompt's label: the one that shows the box's text.
+QLabel *promptLabel(const QMessageBox &box)
+{
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() == box.text())
+            return label;
+    }
+    return nullptr;
+}
+
+// A message box whose prompt lines are never wrapped: the box sizes itself to
+// wrap lines wider than half the screen, which tears a line apart where it
+// mixes right-to-left and left-to-right text (a web address split, "Qt 6"
+// alone on a line). Where the whole lines fit on the screen the box is sized
+// to them; where they do not, the prompt scrolls inside a box that fits.
+// Where the box did not wrap it is left as the toolkit made it.
+class WholeLinesMessageBox final : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool result = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            keepLinesWhole();
+        return result;
+    }
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        keepLinesWhole();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ScreenChangeInternal:
+            keepLinesWhole();
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void keepLinesWhole()
+    {
+        QLabel *label = m_label ? m_label.data() : promptLabel(*this);
+        if (!label || !isVisible() || !(label->wordWrap() || m_scroll))
+            return;
+        label->setWordWrap(false);
+        label->adjustSize();
+        const QScreen *where = screen();
+        const QSize available =
+            where ? where->availableGeometry().size() - (frameGeometry().size() - size())
+                  : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (!m_scroll) {
+            layout()->activate();
+            const QSize whole = layout()->totalMinimumSize().expandedTo(QSize(width(), 0));
+            if (whole.width() <= available.width() && whole.height() <= available.height()) {
+                resizeOnScreen(whole);
+                return;
+            }
+            // The label goes into a scroll area in its place.
+            m_label = label;
+            m_scroll = new QScrollArea(this);
+            m_scroll->setFrameShape(QFrame::NoFrame);
+            m_scroll->setBackgroundRole(QPalette::Window);
+            layout()->replaceWidget(label, m_scroll);
+            m_scroll->setWidget(label);
+        }
+        layout()->activate();
+        const QSize others = layout()->totalMinimumSize() - m_scroll->minimumSizeHint();
+        const QSize wanted = others + label->size() +
+                             QSize(m_scroll->verticalScrollBar()->sizeHint().width(),
+                                   m_scroll->horizontalScrollBar()->sizeHint().height());
+        resizeOnScreen(wanted.boundedTo(available));
+    }
+
+    // Takes the size and moves the box, frame included, inside the screen.
+    void resizeOnScreen(const QSize &wanted)
+    {
+        setFixedSize(wanted);
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        const QScreen *where = screen();
+        if (!where)
+            return;
+        const QRect available = where->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveLeft(
+            std::clamp(frame.left(), available.left(),
+                       std::max(available.left(), available.right() - frame.width() + 1)));
+        frame.moveTop(
+            std::clamp(frame.top(), available.top(),
+                       std::max(available.top(), available.bottom() - frame.height() + 1)));
+        if (frame.topLeft() != frameGeometry().topLeft())
+            move(frame.topLeft());
+    }
+
+    QPointer<QLabel> m_label;
+    QScrollArea *m_scroll = nullptr;
+};
+
 } // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prompt,
                                              std::uint32_t style, const QString &title)
 {
     registerFallbackFont();
-    auto box = std::make_unique<QMessageBox>(owner);
+    auto box = std::make_unique<WholeLinesMessageBox>(owner);
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(title);
     box->setIcon(iconFor(style));
@@ -50,11 +165,9 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
     // A box does not take its owner's direction; it is set on the box itself.
     box->setLayoutDirection((style & MB_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
     if (style & MB_RIGHT) {
-        // No API aligns the prompt: its label is the one that shows the box's text.
-        for (QLabel *label : box->findChildren<QLabel *>()) {
-            if (label->text() == box->text())
-                label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-        }
+        // No API aligns the prompt.
+        if (QLabel *label = promptLabel(*box))
+            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     }
     return box;
 }

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -89,6 +92,47 @@ TEST(BuildMessageBox, MarkupIsShownAsText)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(label->text(), u"<b>bold</b>"_s);
+}
+
+// Five lines that mix Persian with Latin words and web addresses, as the
+// About box's do; the box must never re-wrap them, on any screen.
+TEST(BuildMessageBox, LinesStayWholeAndTheBoxStaysOnTheScreen)
+{
+    const QString prompt = u"نام برنامه : Quistel\r\n"
+                           u"زبان برنامه نویسی شده : C++20 / Qt 6\r\n"
+                           u"تهیه کننده و برنامه نویس : The quistel team\r\n"
+                           u"وب‌سایت : https://quistel.example.org\r\n"
+                           u"وب‌سایت دوم : https://quistel.example.net\r\n"_s;
+    QWidget owner;
+    const auto box = buildMessageBox(&owner, prompt, MB_RIGHT | MB_RTLREADING, u"title"_s);
+    box->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    const QLabel *label = promptLabel(*box, box->text());
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->wordWrap());
+    for (const QString &line : box->text().split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
+            << line.toStdString();
+
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box->geometry()))
+        << "box on a screen of " << screen.width() << " x " << screen.height();
+    const QPushButton *ok = box->findChild<QPushButton *>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint()), ok->size())));
+
+    // The whole prompt shows, or it scrolls to what does not.
+    const QRect shown = label->visibleRegion().boundingRect();
+    if (shown != label->rect()) {
+        const auto *area = box->findChild<const QScrollArea *>();
+        ASSERT_NE(area, nullptr) << "part of the prompt hidden without a way to it";
+        EXPECT_GE(area->horizontalScrollBar()->maximum() + area->viewport()->width(),
+                  label->width());
+        EXPECT_GE(area->verticalScrollBar()->maximum() + area->viewport()->height(),
+                  label->height());
+    }
 }
 
 } // namespace
