@@ -122,7 +122,17 @@ void MainWindow::okClicked()
 void MainWindow::changeCodeClicked()
 {
     m_code.drawNewCode(m_ui->Label2->text().toStdU16String());
-    m_ui->Label1->setText(QString::fromStdU16String(m_code.codeDisplayText()));
+    showCode();
+}
+
+void MainWindow::showCode()
+{
+    const QString code = QString::fromStdU16String(m_code.codeDisplayText());
+    m_ui->Label1->setText(code);
+    // A new code reaches screen readers as the description of the button
+    // just pressed: they speak a focused control's new description, and
+    // nothing of a label that changes elsewhere in the window.
+    m_ui->Command2->setAccessibleDescription(code);
 }
 
 void MainWindow::aboutClicked()

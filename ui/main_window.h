@@ -56,6 +56,7 @@ private:
     void loaded();
     void okClicked();
     void changeCodeClicked();
+    void showCode();
     void aboutClicked();
     void closeClicked();
 

@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <initializer_list>
 
 namespace quistel::testing {
 namespace {
@@ -66,6 +67,48 @@ TEST_F(WindowTest, ScreenReaderHearsTheNewCode)
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window());
     QTest::mouseClick(controls().changeCodeButton(), Qt::LeftButton);
     EXPECT_EQ(accessibleChild(root, u"Label1"_s)->text(QAccessible::Name), u"a  a  a  a  a"_s);
+    // The new code is also the description of the button just pressed, which
+    // has the focus: screen readers speak a focused control's new description.
+    QAccessibleInterface *button = accessibleChild(root, u"Command2"_s);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(QAccessible::Description), u"a  a  a  a  a"_s);
+    EXPECT_EQ(button->text(QAccessible::Name), u"Change Code"_s);
+}
+
+// The entry is labelled by the code display and the hint, so a screen reader
+// reads both with it; each still has its own name.
+TEST_F(WindowTest, EntryIsLabelledByTheCodeAndTheHint)
+{
+    window().show();
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window());
+    QAccessibleInterface *entry = accessibleChild(root, u"Text1"_s);
+    ASSERT_NE(entry, nullptr);
+    QStringList labels;
+    for (const auto &[label, relation] : entry->relations(QAccessible::Label))
+        labels << label->object()->objectName();
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{u"Label1"_s, u"Label3"_s}));
+    for (const char *name : {"Label1", "Label3"}) {
+        QAccessibleInterface *label = accessibleChild(root, QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr);
+        const auto labelled = label->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelled.size(), 1) << name;
+        EXPECT_EQ(labelled.front().first->object(), controls().entryBox()) << name;
+    }
+    EXPECT_EQ(entry->text(QAccessible::Name), u"Code entry"_s);
+}
+
+// The Persian texts say they are Persian; the English captions keep the
+// program's own locale.
+TEST_F(WindowTest, PersianControlsArePersian)
+{
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    EXPECT_EQ(controls().hintLabel()->locale(), persian);
+    EXPECT_EQ(controls().aboutTextBox()->locale(), persian);
+    for (const QWidget *english : std::initializer_list<const QWidget *>{
+             controls().codeDisplay(), controls().okButton(), controls().entryBox(), &window()})
+        EXPECT_NE(english->locale().language(), QLocale::Persian)
+            << english->objectName().toStdString();
 }
 
 TEST_F(WindowTest, EntryIsFocusableAndEditable)
