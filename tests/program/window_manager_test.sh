@@ -145,11 +145,23 @@ check "$wm: typing reaches the entry ($ink then $typed dark pixels)" test "$type
 geometry=$(xwininfo -id "$window")
 size="$(sed -n 's/^ *Width: //p' <<<"$geometry") x $(sed -n 's/^ *Height: //p' <<<"$geometry")"
 check "$wm: client area 225 x 217 (saw $size)" test "$size" = "225 x 217"
-frame=$(xwininfo -id "$(frame_of "$window")")
-fx=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$frame")
-fy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$frame")
-fw=$(sed -n 's/^ *Width: //p' <<<"$frame")
-fh=$(sed -n 's/^ *Height: //p' <<<"$frame")
+# The frame as the user sees it: the client area and the borders the window
+# manager states (its frame window may hold invisible resize borders too);
+# without that statement (i3), the frame window.
+extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+if [ -n "$extents" ]; then
+    read -r left right top bottom <<<"$extents"
+    fx=$(($(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry") - left))
+    fy=$(($(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry") - top))
+    fw=$(($(sed -n 's/^ *Width: //p' <<<"$geometry") + left + right))
+    fh=$(($(sed -n 's/^ *Height: //p' <<<"$geometry") + top + bottom))
+else
+    frame=$(xwininfo -id "$(frame_of "$window")")
+    fx=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$frame")
+    fy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$frame")
+    fw=$(sed -n 's/^ *Width: //p' <<<"$frame")
+    fh=$(sed -n 's/^ *Height: //p' <<<"$frame")
+fi
 read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ',' | cut -d' ' -f1-4)
 ax=${ax:-0} ay=${ay:-0} aw=${aw:-1024} ah=${ah:-768}
 dx=$((fx + fw / 2 - (ax + aw / 2)))
