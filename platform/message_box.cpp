@@ -112,7 +112,7 @@ private:
             m_scroll = new QScrollArea(this);
             m_scroll->setFrameShape(QFrame::NoFrame);
             m_scroll->setBackgroundRole(QPalette::Window);
-            layout()->replaceWidget(label, m_scroll);
+            delete layout()->replaceWidget(label, m_scroll); // the label's old item is ours
             m_scroll->setWidget(label);
         }
         layout()->activate();
