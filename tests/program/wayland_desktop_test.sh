@@ -57,8 +57,14 @@ wait_for "test -S '$runtime/native-test'"
 sleep 1
 
 peach='srgb(255,224,192)' # the window's face
-# Clicks at a point of weston's screen, the pointer entering from outside.
-click_at() { xdotool mousemove 1090 790 sleep 0.2 mousemove "$1" "$2" sleep 0.3 click 1; }
+# Clicks at a point of weston's screen, the pointer entering from outside,
+# then rests the pointer in a corner that no window covers (weston draws it,
+# so pictures compared are taken with it there, and the corner is ignored).
+click_at()
+{
+    xdotool mousemove 1090 790 sleep 0.2 mousemove "$1" "$2" sleep 0.3 click 1 \
+        sleep 0.3 mousemove 1000 740
+}
 # Where the window's client area is: the peach region's bottom left corner
 # (the icon in the title bar holds peach too, so its top is not used).
 client=
@@ -110,6 +116,7 @@ find_box()
     read -r w h x y < <(convert "$work/before-box.png" "$work/now.png" -compose difference \
         -composite -threshold 10% -fill black \
         -draw "rectangle $((left - 3)),$((top - 30)) $((left + 228)),$((top + 220))" \
+        -draw "rectangle 970,710 1023,767" \
         -format '%@' info: 2>/dev/null | tr 'x+' '  ')
     [ "${w:-0}" -gt 100 ] && [ "${h:-0}" -gt 60 ] || return 1
     box="$w $h $x $y"
