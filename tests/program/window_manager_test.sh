@@ -123,6 +123,14 @@ xmessage -name other -geometry +20+20 "another program" >/dev/null 2>&1 &
 display_pids+=($!)
 wait_for "xdotool search --onlyvisible --classname other"
 other=$(xdotool search --onlyvisible --classname other | head -n 1)
+# A window manager manages windows some time after it announces itself (on
+# a busy machine, seconds): only once it has framed the other window is it
+# ready for ours.
+framed() { [ "$(frame_of "$other")" != "$other" ]; }
+if ! wait_for framed 30; then
+    echo "FAILED: $wm does not frame windows"
+    exit 1
+fi
 xdotool windowactivate "$other" 2>/dev/null || xdotool windowfocus "$other"
 sleep 1
 taskbar before
