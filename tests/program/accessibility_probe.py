@@ -1,0 +1,95 @@
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
+"""What a screen reader gets from the running program over AT-SPI.
+
+Prints one "ok: ..." or "FAILED: ..." line per check and exits 1 when any
+check failed. Run on the session bus the program uses.
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failed = 0
+
+
+def check(what, good):
+    global failed
+    print(("ok: " if good else "FAILED: ") + what)
+    failed += 0 if good else 1
+
+
+def find_app(name, seconds=30):
+    end = time.time() + seconds
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def walk(accessible):
+    yield accessible
+    for child in accessible:
+        if child is not None:
+            yield from walk(child)
+
+
+def by_role_and_name(app, role, name):
+    for accessible in walk(app):
+        if accessible.getRoleName() == role and accessible.name == name:
+            return accessible
+    return None
+
+
+app = find_app("quistel")
+check("the program is on the accessibility bus", app is not None)
+if app is None:
+    sys.exit(1)
+
+entry = by_role_and_name(app, "text", "Code entry")
+check("the entry is there with its name", entry is not None)
+change = by_role_and_name(app, "push button", "Change Code")
+check("the Change Code button is there with its name", change is not None)
+hint = "* حساس به حروف  کوچک و بزرگ *"
+if entry is None or change is None:
+    sys.exit(1)
+
+code = change.description
+labels = []
+for relation in entry.getRelationSet():
+    if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+        labels += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+check(f"the entry is labelled by the code and the hint (saw {labels})",
+      sorted(labels) == sorted([code, hint]))
+check(f"the code is a labelled display ({code!r})",
+      by_role_and_name(app, "label", code) is not None and len(code.split()) == 5)
+
+# Pressing Change Code: a screen reader hears the description of the focused
+# button change to the new code.
+heard = []
+
+
+def on_description(event):
+    # Qt 6.4 sends the object, not the new text, as the event's data: what
+    # changed is read from the source.
+    if event.source.name == "Change Code":
+        heard.append(event.source.description)
+
+
+pyatspi.Registry.registerEventListener(on_description,
+                                       "object:property-change:accessible-description")
+loop = GLib.MainLoop()
+GLib.timeout_add(200, lambda: change.queryAction().doAction(0) and False)
+GLib.timeout_add(3000, loop.quit)
+loop.run()
+pyatspi.Registry.deregisterEventListener(on_description,
+                                         "object:property-change:accessible-description")
+new_code = by_role_and_name(app, "push button", "Change Code").description
+check(f"pressing Change Code announces the new code ({heard})",
+      heard and heard[-1] == new_code and by_role_and_name(app, "label", new_code) is not None)
+sys.exit(1 if failed else 0)
