@@ -19,6 +19,9 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -48,7 +51,24 @@ constexpr int kUsageError = 2;
 
 void print(std::FILE *stream, const QString &text)
 {
+#ifdef Q_OS_WIN
+    // A windowed program has no console of its own: it writes to the one it
+    // was started from, unless its output already goes to a file or a pipe.
+    static const bool attached = [] {
+        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+        if (output && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN)
+            return false;
+        if (!AttachConsole(ATTACH_PARENT_PROCESS))
+            return false;
+        std::FILE *ignored = nullptr;
+        freopen_s(&ignored, "CONOUT$", "w", stdout);
+        freopen_s(&ignored, "CONOUT$", "w", stderr);
+        return true;
+    }();
+    Q_UNUSED(attached);
+#endif
     std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
 }
 
 // Prints help or the version where asked; true when it did, and the

@@ -17,6 +17,9 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace quistel {
 
@@ -164,6 +167,16 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
     box->setStandardButtons(QMessageBox::Ok);
     // A box does not take its owner's direction; it is set on the box itself.
     box->setLayoutDirection((style & MB_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
+#ifdef Q_OS_WIN
+    if (style & MB_RTLREADING) {
+        // The title reads right to left, as the system's own boxes do. Not
+        // the mirrored layout (WS_EX_LAYOUTRTL): it would mirror what Qt
+        // draws inside the box too, which Qt has already laid out right to left.
+        const auto window = reinterpret_cast<HWND>(box->winId());
+        SetWindowLongPtrW(window, GWL_EXSTYLE,
+                          GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_RTLREADING);
+    }
+#endif
     if (style & MB_RIGHT) {
         // No API aligns the prompt.
         if (QLabel *label = promptLabel(*box))

@@ -5,8 +5,9 @@
 # Installs the Debian packages the project needs for one purpose, and those
 # of the purposes it builds on. Non-interactive; uses sudo when not root; does
 # nothing when all are there.
-# Usage: scripts/setup.sh [run|package|test|fonts]   (default: test; fonts is
-# only what scripts/make-fonts.sh needs)
+# Usage: scripts/setup.sh [run|package|test|fonts|windows]   (default: test;
+# fonts is only what scripts/make-fonts.sh needs, windows what
+# scripts/windows.sh needs)
 set -euo pipefail
 purpose=${1:-test}
 
@@ -41,6 +42,13 @@ test=(
     # every file's copyright and licence, checked
     reuse
 )
+# windows: cross-building for Windows (Qt from Debian's source package,
+# MinGW-w64), packaging with NSIS, running under Wine.
+windows=(
+    cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip unzip
+    wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick icoutils
+)
 # fonts: remaking the carried fonts from Debian's.
 fonts=(fonttools fonts-comic-neue fonts-dejavu-core)
 
@@ -49,11 +57,22 @@ run) packages=("${run[@]}") ;;
 package) packages=("${run[@]}" "${package[@]}") ;;
 test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
 fonts) packages=("${fonts[@]}") ;;
+windows) packages=("${windows[@]}") ;;
 *)
-    echo "usage: $0 [run|package|test|fonts]" >&2
+    echo "usage: $0 [run|package|test|fonts|windows]" >&2
     exit 2
     ;;
 esac
+
+# Qt's source package for the Windows build: a deb-src stanza mirroring the
+# machine's own Debian sources, once.
+if [ "$purpose" = windows ] && ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+        "${sudo[@]}" tee /etc/apt/sources.list.d/quistel-deb-src.sources >/dev/null
+    "${sudo[@]}" apt-get update -q
+fi
 
 missing=()
 for p in "${packages[@]}"; do

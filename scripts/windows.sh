@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
+# Builds quistel.exe for 64-bit Windows from a Debian 12 machine and packages
+# it: installs what is missing, builds Qt for Windows once from Debian's own
+# source package into a cache outside the work tree (one folder per recipe,
+# so a changed recipe builds afresh and nothing stale is used), cross-builds
+# the program against it, then makes the zip and the installer.
+# Prints the paths of quistel.exe, the zip and the installer, one per line.
+# Usage: scripts/windows.sh        (QUISTEL_CACHE: the cache, default ~/.cache/quistel)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+scripts/setup.sh windows >&2
+
+# --- Qt for Windows: static, release, only what the program uses.
+qt_options=(
+    -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
+    -static -release -no-opengl -no-dbus -no-icu
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+    # Debian's tarball has no src/3rdparty/wintab
+    -no-feature-tabletevent
+    -no-feature-sql -no-feature-network -no-feature-printsupport
+    -no-feature-concurrent -no-feature-testlib
+    -nomake examples -nomake tests
+    # Debian's own Qt of the same version provides the host tools
+    -qt-host-path /usr
+)
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+key=$( (
+    echo "$qt_version"
+    printf '%s\n' "${qt_options[@]}"
+    cat "$toolchain"
+    x86_64-w64-mingw32-g++-posix --version | head -n 1
+) | sha256sum | cut -c1-16)
+cache=${QUISTEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quistel}
+qt=$cache/qt-windows-$key
+if [ ! -f "$qt/.complete" ]; then
+    echo "Building Qt $qt_version for Windows into $qt" >&2
+    work=$cache/qt-windows-$key.work
+    rm -rf "$work" "$qt"
+    mkdir -p "$work/src" "$work/build"
+    (cd "$work/src" && apt-get source -q "qt6-base=$qt_version" >&2)
+    source_dir=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    (cd "$work/build" &&
+        "$source_dir/configure" -prefix "$qt" "${qt_options[@]}" -- \
+            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -DCMAKE_TOOLCHAIN_FILE="$toolchain" >&2 &&
+        cmake --build . --parallel "$(nproc)" >&2 &&
+        cmake --install . >&2)
+    touch "$qt/.complete"
+    rm -rf "$work"
+fi
+
+# --- the program and its packages
+export QUISTEL_WINDOWS_QT=$qt
+cmake --preset windows >&2
+cmake --build --preset windows >&2
+(cd build/windows && cpack -G "ZIP;NSIS" >&2)
+echo "$root/build/windows/app/quistel.exe"
+ls "$root"/build/windows/quistel-*-win64.zip
+ls "$root"/build/windows/quistel-*-win64.exe

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
+# quistel.exe under Wine, on Xvfb with a window manager: the window as the
+# window system sees it, the message boxes, the keys that do nothing, the
+# ways out, the command line, the version record and icon, the zip, and the
+# installer's silent install and uninstall.
+# Usage: wine_test.sh BUILD_DIR   (the windows preset's build folder, packaged)
+set -uo pipefail
+here=$(dirname "$0")
+source "$here/../support/check.sh"
+source "$here/../support/display.sh"
+build=$(cd "$1" && pwd)
+exe=$build/quistel.exe
+info=$build/window_info.exe
+title="                         Quistel" # 25 spaces
+about_title="درباره ما..."
+work=$display_work
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+start_display --wm || exit 1
+
+# A fresh prefix with Wine's own fonts, which Wine does not load from where
+# Debian puts them.
+wineboot -i >"$work/wineboot.log" 2>&1
+wineserver -w
+cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+
+# What window_info.exe says of a window: "key value" lines.
+describe() { wine "$info" "$1" 2>/dev/null | tr -d '\r'; }
+field() { sed -n "s/^$1 //p" <<<"$2"; }
+has_bits() { (($1 & $2)) ; }
+STYLE_CAPTION=0x00C00000 STYLE_SYSMENU=0x00080000 STYLE_THICKFRAME=0x00040000
+STYLE_MINIMIZE=0x00020000 STYLE_MAXIMIZE=0x00010000
+EX_TOOLWINDOW=0x00000080 EX_RTLREADING=0x00002000
+
+# Starts the program and finds its X window; the client area's origin in it.
+start()
+{
+    wine "$exe" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    wait_for "xdotool search --onlyvisible --name '^${title}\$'" 60 || return 1
+    window=$(xdotool search --onlyvisible --name "^${title}\$" | head -n 1)
+    sleep 1
+}
+click()
+{
+    # Client point to X window point: Wine draws the frame inside its X window.
+    local geometry w h dx dy
+    geometry=$(xwininfo -id "$window")
+    w=$(sed -n 's/^ *Width: //p' <<<"$geometry")
+    h=$(sed -n 's/^ *Height: //p' <<<"$geometry")
+    dx=$(((w - client_w) / 2))
+    dy=$((h - client_h - dx))
+    xdotool mousemove --window "$window" $((dx + $1 * scale / 96)) $((dy + $2 * scale / 96)) click 1
+}
+ended_with()
+{
+    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2>/dev/null && return 1
+    wait "$program_pid"
+    test $? -eq "$1"
+}
+
+# --- the window at 96 dpi
+scale=96
+if ! start; then
+    echo "FAILED: the window appears; the program said:"
+    cat "$work/program.log"
+    exit 1
+fi
+check "the window appears titled 25 spaces and Quistel" true
+main=$(describe "$title")
+read -r client_w client_h < <(field client "$main" | tr x ' ')
+check "client area 225 x 217 at 96 dpi (saw ${client_w}x${client_h})" test "${client_w}x${client_h}" = 225x217
+style=$(field style "$main")
+exstyle=$(field exstyle "$main")
+check "a caption and a close box ($style)" eval "has_bits $style $STYLE_CAPTION && has_bits $style $STYLE_SYSMENU"
+check "no resize, minimise or maximise box" \
+    eval "! has_bits $style $((STYLE_THICKFRAME | STYLE_MINIMIZE | STYLE_MAXIMIZE))"
+check "a tool window ($exstyle)" has_bits "$exstyle" $EX_TOOLWINDOW
+[ -n "${QUISTEL_SHOTS:-}" ] && import -window root "$QUISTEL_SHOTS/windows.png"
+
+# Enter and Esc do nothing in the window.
+xdotool key --window "$window" Return Escape
+sleep 1
+check "Enter and Esc leave the window as it is, no box opened" \
+    eval "kill -0 $program_pid && ! xdotool search --onlyvisible --name '^Error\$' >/dev/null"
+
+
+# A wrong entry: OK with the box empty.
+click $((72 + 40)) $((152 + 12))
+box=$(describe Error)
+check "OK with a wrong entry shows an Error box over the window" test "$(field owner "$box")" = "$title"
+check "the Error box reads left to right" eval "! has_bits $(field exstyle "$box") $EX_RTLREADING"
+xdotool key Return
+check "Enter closes the box" wait_for "! xdotool search --onlyvisible --name '^Error\$'" 10
+
+# About: its box reads right to left.
+click $((128 + 40)) $((184 + 12))
+about=$(describe "$about_title")
+check "About shows its box over the window" test "$(field owner "$about")" = "$title"
+check "the About box reads right to left ($(field exstyle "$about"))" \
+    has_bits "$(field exstyle "$about")" $EX_RTLREADING
+xdotool key Return
+wait_for "! xdotool search --onlyvisible --name '^${about_title}\$'" 10
+
+# Close ends the program with status 0; so does the close box.
+click $((16 + 40)) $((184 + 12))
+check "Close ends the program with status 0" ended_with 0
+start
+wmctrl -i -c "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
+check "the close box ends it with status 0" ended_with 0
+
+# --- at 120 dpi
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
+wineserver -w
+start
+read -r w120 h120 < <(field client "$(describe "$title")" | tr x ' ')
+check "client area 281 x 271 at 120 dpi (saw ${w120}x${h120})" test "${w120}x${h120}" = 281x271
+kill "$program_pid" 2>/dev/null
+wineserver -k
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+
+# --- the command line
+check "--version answers" test "$(wine "$exe" --version 2>/dev/null | tr -d '\r')" = "quistel 1.00"
+wine "$exe" --bogus >/dev/null 2>&1
+check "a refused command line exits 2" test $? -eq 2
+
+# --- the version record and the icon, read from the file
+mkdir -p "$work/resources"
+wrestool -x --raw --type=16 "$exe" >"$work/resources/version.bin" 2>/dev/null
+check "the version record says 1.00" grep -q "1.00" < <(strings -el "$work/resources/version.bin")
+wrestool -x --type=group_icon "$exe" -o "$work/resources/icon.ico" 2>/dev/null
+check "the icon is in the file" test -s "$work/resources/icon.ico"
+
+# --- the zip
+zip=$(ls "$build"/quistel-*-win64.zip)
+listing=$(unzip -l "$zip")
+for file in quistel.exe README.txt LICENSES/MIT.txt LICENSES/OFL-1.1.txt LICENSES/Bitstream-Vera.txt; do
+    check "the zip holds $file" grep -q "quistel-1.00-win64/$file\$" <<<"$listing"
+done
+
+# --- the installer, silently
+installer=$(ls "$build"/quistel-*-win64.exe)
+wine "$installer" /S >/dev/null 2>&1
+wineserver -w
+installed="$WINEPREFIX/drive_c/Program Files/quistel"
+check "the installer puts the program in Program Files" test -f "$installed/quistel.exe"
+check "the installed program answers --version" \
+    test "$(wine "$installed/quistel.exe" --version 2>/dev/null | tr -d '\r')" = "quistel 1.00"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quistel'
+entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
+check "listed among installed programs with version and publisher" \
+    eval "grep -q 'DisplayVersion.*1.00' <<<\"\$entry\" && grep -q 'Publisher.*The quistel team' <<<\"\$entry\""
+check "a Start-menu shortcut" \
+    eval "find '$WINEPREFIX/drive_c' -path '*Start Menu*' -iname 'Quistel.lnk' | grep -q ."
+wine "$installed/Uninstall.exe" /S >/dev/null 2>&1
+wineserver -w
+check "the uninstaller leaves nothing behind" wait_for "! test -e '$installed'" 30
+check "and no entry in the list" eval "! wine reg query '$key' >/dev/null 2>&1"
+finish
