@@ -59,6 +59,6 @@ export QUISTEL_WINDOWS_QT=$qt
 cmake --preset windows >&2
 cmake --build --preset windows >&2
 (cd build/windows && cpack -G "ZIP;NSIS" >&2)
-echo "$root/build/windows/app/quistel.exe"
+echo "$root/build/windows/quistel.exe"
 ls "$root"/build/windows/quistel-*-win64.zip
 ls "$root"/build/windows/quistel-*-win64.exe
