@@ -56,7 +56,9 @@ fi
 
 # --- the program and its packages
 export QUISTEL_WINDOWS_QT=$qt
-cmake --preset windows >&2
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON # in CI warnings are errors, as in scripts/build.sh
+cmake --preset windows -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" >&2
 cmake --build --preset windows >&2
 (cd build/windows && cpack -G "ZIP;NSIS" >&2)
 echo "$root/build/windows/quistel.exe"
