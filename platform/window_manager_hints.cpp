@@ -44,6 +44,12 @@ void placeCentred(QWidget &window)
     window.move(frame.topLeft());
 }
 
+// Native Wayland (the wayland and wayland-egl platforms).
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 // Shows the window again in its normal state whenever it enters a state the
 // program cannot keep (see keepNormalState()). The window owns it.
 class NormalStateKeeper final : public QObject
@@ -94,7 +100,7 @@ private:
 
 bool keepNormalState(QWidget &window)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!onWayland())
         return false;
     window.winId(); // the window whose states are watched
     new NormalStateKeeper(window);
@@ -103,7 +109,7 @@ bool keepNormalState(QWidget &window)
 
 void showOwnTitle(QWidget &window)
 {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (onWayland())
         window.setWindowTitle(window.windowTitle().trimmed());
 }
 
@@ -147,16 +153,21 @@ constexpr std::uint32_t kMwmFuncClose = 32;
 constexpr std::uint32_t kMwmDecorBorder = 2;
 constexpr std::uint32_t kMwmDecorTitle = 8;
 
+// The X server's connection, on the X11 platform only: others (offscreen)
+// may offer the interface without a connection behind it.
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 void keepOffTaskbarAndFixed(QWidget &window)
 {
-    // Only the X11 platform itself: others (offscreen) may offer the
-    // interface without a connection behind it.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
@@ -181,14 +192,6 @@ void keepOffTaskbarAndFixed(QWidget &window)
 }
 
 namespace {
-
-xcb_connection_t *x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_window_t rootOf(xcb_connection_t *connection)
 {
