@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: MIT
 
 # quistel.exe under Wine, on Xvfb with a window manager: the window as the
-# window system sees it, the message boxes, the keys that do nothing, the
-# ways out, the command line, the version record and icon, the zip, and the
-# installer's silent install and uninstall.
+# window system sees it, a wrong and the right code typed as read off the
+# screen, the message boxes, the keys that do nothing, the ways out, the
+# command line, the version record and icon, the zip, and the installer's
+# silent install and uninstall.
 # Usage: wine_test.sh BUILD_DIR   (the windows preset's build folder, packaged)
 set -uo pipefail
 here=$(dirname "$0")
@@ -13,7 +14,7 @@ source "$here/../support/check.sh"
 source "$here/../support/display.sh"
 build=$(cd "$1" && pwd)
 exe=$build/quistel.exe
-info=$build/window_info.exe
+probe=$build/window_probe.exe
 title="                         Quistel" # 25 spaces
 about_title="درباره ما..."
 work=$display_work
@@ -26,10 +27,10 @@ wineboot -i >"$work/wineboot.log" 2>&1
 wineserver -w
 cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
-# What window_info.exe says of a window: "key value" lines.
-describe() { wine "$info" "$1" 2>/dev/null | tr -d '\r'; }
+# What window_probe.exe says of a window: "key value" lines.
+describe() { wine "$probe" info "$1" 2>/dev/null | tr -d '\r'; }
 field() { sed -n "s/^$1 //p" <<<"$2"; }
-has_bits() { (($1 & $2)) ; }
+has_bits() { [[ $1 =~ ^0x[0-9a-fA-F]+$ ]] && (($1 & $2)); }
 STYLE_CAPTION=0x00C00000 STYLE_SYSMENU=0x00080000 STYLE_THICKFRAME=0x00040000
 STYLE_MINIMIZE=0x00020000 STYLE_MAXIMIZE=0x00010000
 EX_TOOLWINDOW=0x00000080 EX_RTLREADING=0x00002000
@@ -87,23 +88,47 @@ sleep 1
 check "Enter and Esc leave the window as it is, no box opened" \
     eval "kill -0 $program_pid && ! xdotool search --onlyvisible --name '^Error\$' >/dev/null"
 
+# The code, read off the screen; a wrong entry, then the right one.
+code=$(wine "$probe" code "$title" 2>"$work/read.log" | tr -d '\r')
+check "the code is read off the screen ($(cat "$work/read.log" | tr -d '\r'))" \
+    grep -qE '^[a-zA-Z0-9]{5}$' <<<"$code"
+# The same letters in the other case: wrong, as case counts.
+wrong=$(tr 'a-zA-Z' 'A-Za-z' <<<"$code")
+[ "$wrong" = "$code" ] && wrong=a${code:1} # digits only: another first character
+enter()
+{
+    click $((48 + 64)) $((120 + 9))
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 30 "$1"
+    click $((72 + 40)) $((152 + 12)) # OK
+}
+# A message box over the window: its icon and reading order (ltr or rtl),
+# then Enter must close it.
+check_box()
+{
+    local name=$1 icon=$2 order=$3 info exstyle shows="the $2 icon"
+    [ "$icon" = none ] && shows="no icon"
+    info=$(describe "$name")
+    exstyle=$(field exstyle "$info")
+    check "the \"$name\" box is over the window" test "$(field owner "$info")" = "$title"
+    check "the \"$name\" box shows $shows" \
+        test "$(wine "$probe" icon "$name" 2>/dev/null | tr -d '\r')" = "$icon"
+    if [ "$order" = rtl ]; then
+        check "the \"$name\" box reads right to left ($exstyle)" has_bits "$exstyle" $EX_RTLREADING
+    else
+        check "the \"$name\" box reads left to right ($exstyle)" \
+            eval "test -n '$exstyle' && ! has_bits '$exstyle' $EX_RTLREADING"
+    fi
+    xdotool key Return
+    check "Enter closes the \"$name\" box" wait_for "! xdotool search --onlyvisible --name '^${name}\$'" 10
+}
 
-# A wrong entry: OK with the box empty.
-click $((72 + 40)) $((152 + 12))
-box=$(describe Error)
-check "OK with a wrong entry shows an Error box over the window" test "$(field owner "$box")" = "$title"
-check "the Error box reads left to right" eval "! has_bits $(field exstyle "$box") $EX_RTLREADING"
-xdotool key Return
-check "Enter closes the box" wait_for "! xdotool search --onlyvisible --name '^Error\$'" 10
-
-# About: its box reads right to left.
-click $((128 + 40)) $((184 + 12))
-about=$(describe "$about_title")
-check "About shows its box over the window" test "$(field owner "$about")" = "$title"
-check "the About box reads right to left ($(field exstyle "$about"))" \
-    has_bits "$(field exstyle "$about")" $EX_RTLREADING
-xdotool key Return
-wait_for "! xdotool search --onlyvisible --name '^${about_title}\$'" 10
+enter "$wrong"
+check_box Error warning ltr
+enter "$code"
+check_box Good information ltr
+click $((128 + 40)) $((184 + 12)) # About ...
+check_box "$about_title" none rtl
 
 # Close ends the program with status 0; so does the close box.
 click $((16 + 40)) $((184 + 12))
