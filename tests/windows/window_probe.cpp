@@ -24,6 +24,7 @@
 #include "verification_code.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -206,10 +207,11 @@ public:
         int differing = 0;
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x)
-                differing += channelDistance(screen.pixel(x, y), drawn.pixel(x, y)) > kInk;
+                differing += screen.pixel(x, y) != drawn.pixel(x, y);
         const QByteArray text = QString::fromStdU16String(code).toUtf8();
-        std::fprintf(stderr, "read %s: %d pixels differ from the code drawn here\n",
-                     text.constData(), differing);
+        const QByteArray family = QFontInfo(m_display->font()).family().toUtf8();
+        std::fprintf(stderr, "read %s: %d pixels differ from the code drawn here in %s\n",
+                     text.constData(), differing, family.constData());
         if (differing > 0)
             return EXIT_FAILURE;
         std::printf("%s\n", text.constData());

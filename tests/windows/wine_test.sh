@@ -92,6 +92,8 @@ check "Enter and Esc leave the window as it is, no box opened" \
 code=$(wine "$probe" code "$title" 2>"$work/read.log" | tr -d '\r')
 check "the code is read off the screen ($(cat "$work/read.log" | tr -d '\r'))" \
     grep -qE '^[a-zA-Z0-9]{5}$' <<<"$code"
+# Wine has no Comic Sans MS: the screen's glyphs are the carried stand-in's.
+check "the code is drawn in the carried Quistel Comic" grep -q "in Quistel Comic" "$work/read.log"
 # The same letters in the other case: wrong, as case counts.
 wrong=$(tr 'a-zA-Z' 'A-Za-z' <<<"$code")
 [ "$wrong" = "$code" ] && wrong=a${code:1} # digits only: another first character
