@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "fonts.h"
 #include "message_box.h"
+#include "text_language.h"
 #include "ui_main_window.h"
 #include "window_manager_hints.h"
 
@@ -49,6 +50,8 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
     // Registering fonts clears Qt's font cache: done before any control has
     // built a font engine that would then be built again.
     registerCarriedFonts();
+    // The Persian hint then reaches screen readers as Persian.
+    announceLanguageOfLabels();
     // Before the controls exist, so none lays out its text in another size first.
     QFont windowFont = font();
     windowFont.setPointSizeF(kWindowPointSize);

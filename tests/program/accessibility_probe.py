@@ -69,6 +69,17 @@ check(f"the entry is labelled by the code and the hint (saw {labels})",
 check(f"the code is a labelled display ({code!r})",
       by_role_and_name(app, "label", code) is not None and len(code.split()) == 5)
 
+# The hint says it is Persian, in its text's attributes, from which a screen
+# reader picks a Persian voice rather than spelling it out in English.
+hint_label = by_role_and_name(app, "label", hint)
+attributes = {}
+if hint_label is not None:
+    text = hint_label.queryText()
+    run, start, end = text.getAttributeRun(0, False)
+    attributes = dict(item.split(":", 1) for item in run)
+check(f"the hint's text is Persian, right to left (saw {attributes})",
+      attributes.get("language") == "fa" and attributes.get("direction") == "rtl")
+
 # Pressing Change Code: a screen reader hears the description of the focused
 # button change to the new code.
 heard = []

@@ -109,6 +109,17 @@ TEST_F(WindowTest, PersianControlsArePersian)
              controls().codeDisplay(), controls().okButton(), controls().entryBox(), &window()})
         EXPECT_NE(english->locale().language(), QLocale::Persian)
             << english->objectName().toStdString();
+
+    // A screen reader learns it from the hint's text, and reads it right to left.
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window());
+    QAccessibleTextInterface *hint = accessibleChild(root, u"Label3"_s)->textInterface();
+    ASSERT_NE(hint, nullptr);
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(hint->attributes(0, &start, &end), u"language:fa;writing-mode:rl;"_s);
+    EXPECT_EQ(hint->text(start, end), controls().hintLabel()->text());
+    EXPECT_EQ(accessibleChild(root, u"Label1"_s)->textInterface(), nullptr)
+        << "the code display keeps the program's language";
 }
 
 TEST_F(WindowTest, EntryIsFocusableAndEditable)

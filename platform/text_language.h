@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+namespace quistel {
+
+// Lets a label that has a locale of its own tell assistive technology the
+// language of its text, so that a screen reader reads it with a voice for
+// that language rather than spelling it out in the program's: such a label
+// offers its text with a "language" attribute (and its writing direction).
+// Its name, role and relations stay what Qt gives a label. Call after the
+// QApplication exists, before such labels are built; a label's locale must be
+// set before its text, as Qt makes a control's accessible interface at its
+// first change and keeps it (the window definition's code does so).
+void announceLanguageOfLabels();
+
+} // namespace quistel
