@@ -4,12 +4,14 @@
 #include "message_box.h"
 
 #include "fonts.h"
+#include "text_language.h"
 #include "window_manager_hints.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -153,7 +155,8 @@ private:
 } // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prompt,
-                                             std::uint32_t style, const QString &title)
+                                             std::uint32_t style, const QString &title,
+                                             const QLocale &promptLanguage)
 {
     registerFallbackFont();
     auto box = std::make_unique<WholeLinesMessageBox>(owner);
@@ -165,6 +168,8 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
     // and would draw a lone CR as a space.
     box->setText(QString(prompt).replace(u"\r\n"_s, u"\n"_s));
     box->setStandardButtons(QMessageBox::Ok);
+    if (QLabel *label = promptLabel(*box); label && promptLanguage != box->locale())
+        setTextLanguage(*label, promptLanguage);
     // A box does not take its owner's direction; it is set on the box itself.
     box->setLayoutDirection((style & MB_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
 #ifdef Q_OS_WIN
@@ -186,9 +191,9 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
 }
 
 void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_t style,
-                             const QString &title)
+                             const QString &title, const QLocale &promptLanguage)
 {
-    const auto box = buildMessageBox(owner, prompt, style, title);
+    const auto box = buildMessageBox(owner, prompt, style, title, promptLanguage);
     keepNormalState(*box);
     showOwnTitle(*box);
     do

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class QLocale;
 class QMessageBox;
 class QWidget;
 
@@ -22,9 +23,11 @@ inline constexpr std::uint32_t MB_RTLREADING = 0x100000;
 
 // A modal box with the prompt, the title and one OK button, over the owner,
 // configured from the style bits. The prompt's CR LF line ends become line
-// breaks. Built when needed, never kept.
+// breaks; where its language is not the owner's, the prompt says which it is
+// to assistive technology. Built when needed, never kept.
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prompt,
-                                             std::uint32_t style, const QString &title);
+                                             std::uint32_t style, const QString &title,
+                                             const QLocale &promptLanguage);
 
 // How the window's handlers show a message box; tests record the calls.
 class MessageBoxes
@@ -36,14 +39,14 @@ public:
     // system writes them; buildMessageBox() turns those into Qt's line breaks,
     // so callers and recorders see the prompt unconverted.
     virtual void show(QWidget *owner, const QString &prompt, std::uint32_t style,
-                      const QString &title) = 0;
+                      const QString &title, const QLocale &promptLanguage) = 0;
 };
 
 class ModalMessageBoxes final : public MessageBoxes
 {
 public:
-    void show(QWidget *owner, const QString &prompt, std::uint32_t style,
-              const QString &title) override;
+    void show(QWidget *owner, const QString &prompt, std::uint32_t style, const QString &title,
+              const QLocale &promptLanguage) override;
 };
 
 } // namespace quistel

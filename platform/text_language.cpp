@@ -127,4 +127,16 @@ void announceLanguageOfLabels()
     QAccessible::installFactory(labelWithLanguage);
 }
 
+void setTextLanguage(QLabel &label, const QLocale &language)
+{
+    announceLanguageOfLabels();
+    label.setLocale(language);
+    // An interface made before the locale was set is Qt's plain one: it goes,
+    // and the next query makes one that tells the language. Nothing holds it
+    // yet while the label has not been shown.
+    if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&label);
+        accessible && !accessible->textInterface())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+}
+
 } // namespace quistel

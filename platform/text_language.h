@@ -3,6 +3,9 @@
 
 #pragma once
 
+class QLabel;
+class QLocale;
+
 namespace quistel {
 
 // Lets a label that has a locale of its own tell assistive technology the
@@ -14,5 +17,9 @@ namespace quistel {
 // set before its text, as Qt makes a control's accessible interface at its
 // first change and keeps it (the window definition's code does so).
 void announceLanguageOfLabels();
+
+// Sets the label's locale and tells assistive technology so, even where Qt
+// already made the label's accessible interface: for a label not yet shown.
+void setTextLanguage(QLabel &label, const QLocale &language);
 
 } // namespace quistel

@@ -5,6 +5,7 @@
 
 #include "message_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -58,7 +59,8 @@ TEST(BuildMessageBox, StyleBitsChooseIconDirectionAndAlignment)
     QWidget owner;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const auto box = buildMessageBox(&owner, u"prompt"_s, row.style, u"title"_s);
+        const auto box =
+            buildMessageBox(&owner, u"prompt"_s, row.style, u"title"_s, owner.locale());
         EXPECT_EQ(box->parentWidget(), &owner);
         EXPECT_EQ(box->icon(), row.icon);
         EXPECT_EQ(box->layoutDirection(), row.direction);
@@ -79,19 +81,58 @@ TEST(BuildMessageBox, StyleBitsChooseIconDirectionAndAlignment)
 
 TEST(BuildMessageBox, WindowsLineEndsBecomeLineBreaks)
 {
-    const auto box = buildMessageBox(nullptr, u"one\r\ntwo\r\nthree\r\n"_s, 0, u""_s);
+    const auto box = buildMessageBox(nullptr, u"one\r\ntwo\r\nthree\r\n"_s, 0, u""_s, QLocale());
     EXPECT_EQ(box->text(), u"one\ntwo\nthree\n"_s);
     EXPECT_FALSE(box->text().contains(u'\r'));
 }
 
 TEST(BuildMessageBox, MarkupIsShownAsText)
 {
-    const auto box = buildMessageBox(nullptr, u"<b>bold</b>"_s, 0, u""_s);
+    const auto box = buildMessageBox(nullptr, u"<b>bold</b>"_s, 0, u""_s, QLocale());
     box->show();
     const QLabel *label = promptLabel(*box, u"<b>bold</b>"_s);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(label->text(), u"<b>bold</b>"_s);
+}
+
+// A prompt in another language than its owner's tells assistive technology
+// which; one in the owner's is left as Qt presents it.
+TEST(BuildMessageBox, APromptInAnotherLanguageSaysWhich)
+{
+    QWidget owner;
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    const struct
+    {
+        const char *name;
+        QLocale language;
+        QString attributes;
+    } rows[] = {
+        {"Persian", persian, u"language:fa;writing-mode:rl;"_s},
+        {"the owner's", owner.locale(), QString()},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto box = buildMessageBox(&owner, u"درباره"_s, MB_RIGHT | MB_RTLREADING, u"title"_s,
+                                         row.language);
+        box->show();
+        const QLabel *label = promptLabel(*box, box->text());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->locale(), row.language);
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), u"درباره"_s);
+        QAccessibleTextInterface *text = accessible->textInterface();
+        if (row.attributes.isEmpty()) {
+            EXPECT_EQ(text, nullptr);
+            continue;
+        }
+        ASSERT_NE(text, nullptr);
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->attributes(0, &start, &end), row.attributes);
+    }
 }
 
 // Five lines that mix Persian with Latin words and web addresses, as the
@@ -104,7 +145,8 @@ TEST(BuildMessageBox, LinesStayWholeAndTheBoxStaysOnTheScreen)
                            u"وب‌سایت : https://quistel.example.org\r\n"
                            u"وب‌سایت دوم : https://quistel.example.net\r\n"_s;
     QWidget owner;
-    const auto box = buildMessageBox(&owner, prompt, MB_RIGHT | MB_RTLREADING, u"title"_s);
+    const auto box =
+        buildMessageBox(&owner, prompt, MB_RIGHT | MB_RTLREADING, u"title"_s, owner.locale());
     box->show();
     QApplication::processEvents();
     QApplication::processEvents();

@@ -95,6 +95,23 @@ TEST_F(LabelLanguage, NameRoleAndBuddyStayAsQtGivesThem)
     EXPECT_EQ(ours->text(QAccessible::Name), u"Hint"_s);
 }
 
+// A label whose text came first has Qt's interface already; setting its
+// language replaces it.
+TEST_F(LabelLanguage, ALanguageSetAfterTheTextStillReachesAssistiveTechnology)
+{
+    QLabel *hint = label(u"کوچک"_s);
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(hint)->textInterface(), nullptr);
+    setTextLanguage(*hint, QLocale(QLocale::Persian, QLocale::Iran));
+    EXPECT_EQ(hint->locale(), QLocale(QLocale::Persian, QLocale::Iran));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(hint);
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    int start = -1;
+    int end = -1;
+    EXPECT_TRUE(
+        accessible->textInterface()->attributes(0, &start, &end).startsWith(u"language:fa;"));
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"کوچک"_s);
+}
+
 TEST_F(LabelLanguage, RichTextIsOfferedAsPlainText)
 {
     QLabel *rich =

@@ -46,6 +46,11 @@ def by_role_and_name(app, role, name):
     return None
 
 
+def text_attributes(accessible):
+    run, start, end = accessible.queryText().getAttributeRun(0, False)
+    return dict(item.split(":", 1) for item in run)
+
+
 app = find_app("quistel")
 check("the program is on the accessibility bus", app is not None)
 if app is None:
@@ -72,11 +77,7 @@ check(f"the code is a labelled display ({code!r})",
 # The hint says it is Persian, in its text's attributes, from which a screen
 # reader picks a Persian voice rather than spelling it out in English.
 hint_label = by_role_and_name(app, "label", hint)
-attributes = {}
-if hint_label is not None:
-    text = hint_label.queryText()
-    run, start, end = text.getAttributeRun(0, False)
-    attributes = dict(item.split(":", 1) for item in run)
+attributes = text_attributes(hint_label) if hint_label else {}
 check(f"the hint's text is Persian, right to left (saw {attributes})",
       attributes.get("language") == "fa" and attributes.get("direction") == "rtl")
 
@@ -103,4 +104,23 @@ pyatspi.Registry.deregisterEventListener(on_description,
 new_code = by_role_and_name(app, "push button", "Change Code").description
 check(f"pressing Change Code announces the new code ({heard})",
       heard and heard[-1] == new_code and by_role_and_name(app, "label", new_code) is not None)
+
+# The About box's text says it is Persian too.
+
+about = by_role_and_name(app, "push button", "About ...")
+about.queryAction().doAction(0)
+box = None
+end = time.time() + 10
+while box is None and time.time() < end:
+    time.sleep(0.2)
+    box = next((window for window in app if window is not None
+                and window.name == "درباره ما..."), None)
+prompt = next((accessible for accessible in walk(box) if accessible.getRoleName() == "label"
+               and "Quistel" in accessible.name), None) if box else None
+attributes = text_attributes(prompt) if prompt else {}
+check(f"the About box's text is Persian, right to left (saw {attributes})",
+      attributes.get("language") == "fa" and attributes.get("direction") == "rtl")
+if box is not None:
+    by_role_and_name(box, "push button", "OK").queryAction().doAction(0)
+
 sys.exit(1 if failed else 0)

@@ -5,6 +5,7 @@
 
 #include "message_box.h"
 
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -19,6 +20,7 @@ struct ShownBox
     QString prompt;
     std::uint32_t style;
     QString title;
+    QLocale promptLanguage;
 
     bool operator==(const ShownBox &) const = default;
 };
@@ -28,10 +30,10 @@ struct ShownBox
 class RecordingMessageBoxes final : public MessageBoxes
 {
 public:
-    void show(QWidget *owner, const QString &prompt, std::uint32_t style,
-              const QString &title) override
+    void show(QWidget *owner, const QString &prompt, std::uint32_t style, const QString &title,
+              const QLocale &promptLanguage) override
     {
-        shown.push_back({owner, prompt, style, title});
+        shown.push_back({owner, prompt, style, title, promptLanguage});
         if (whileShown)
             whileShown();
     }

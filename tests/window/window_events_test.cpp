@@ -16,8 +16,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const ShownBox kCorrect{nullptr, u"It's Correct!"_s, 64, u"Good"_s};
-const ShownBox kWrong{nullptr, u"It isn't Correct!"_s, 48, u"Error"_s};
+const ShownBox kCorrect{nullptr, u"It's Correct!"_s, 64, u"Good"_s, {}};
+const ShownBox kWrong{nullptr, u"It isn't Correct!"_s, 48, u"Error"_s, {}};
 
 TEST_F(WindowTest, StartsWithACodeShownAndTheHintRed)
 {
@@ -66,8 +66,10 @@ TEST_P(Sessions, ShowTheVerdictAndKeepTheCode)
     row.act(controls());
 
     std::vector<ShownBox> expected = row.expected;
-    for (auto &box : expected)
+    for (auto &box : expected) {
         box.owner = &window();
+        box.promptLanguage = window().locale(); // the result messages are the program's
+    }
     EXPECT_EQ(boxes.shown, expected);
     EXPECT_EQ(controls().codeDisplay()->text(), QString::fromLatin1(row.displayAfter));
     EXPECT_TRUE(window().isVisible());
@@ -169,6 +171,7 @@ TEST_F(WindowTest, AboutShowsTheTextAsItStandsRightToLeft)
     EXPECT_EQ(boxes.shown[0].prompt, wholeText(controls().aboutTextBox()));
     EXPECT_EQ(boxes.shown[0].style, 0x180000u);
     EXPECT_EQ(boxes.shown[0].title, u"\u062F\u0631\u0628\u0627\u0631\u0647 \u0645\u0627..."_s);
+    EXPECT_EQ(boxes.shown[0].promptLanguage, QLocale(QLocale::Persian, QLocale::Iran));
 
     // Read when pressed, not remembered from start-up.
     controls().aboutTextBox()->setPlainText(u"changed\r\n"_s);
