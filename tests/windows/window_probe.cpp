@@ -115,6 +115,21 @@ QImage grabClient(HWND window)
     return image;
 }
 
+// The client area once it has settled: a window just shown may not be fully
+// drawn yet, so two grabs a moment apart must agree (waits up to 5 s).
+QImage settledClient(HWND window)
+{
+    QImage image = grabClient(window);
+    for (int i = 0; i < 25; ++i) {
+        Sleep(200);
+        QImage again = grabClient(window);
+        if (again == image)
+            break;
+        image = std::move(again);
+    }
+    return image;
+}
+
 int channelDistance(QRgb a, QRgb b)
 {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
@@ -186,7 +201,7 @@ public:
 
     int read(HWND window)
     {
-        const QImage screen = line(grabClient(window).copy(m_display->geometry()));
+        const QImage screen = line(settledClient(window).copy(m_display->geometry()));
         const auto glyphs = glyphColumns(screen, m_background);
         if (glyphs.size() != static_cast<std::size_t>(quistel::kCodeLength)) {
             std::fprintf(stderr, "%zu glyphs on the screen, not %d\n", glyphs.size(),
@@ -290,7 +305,7 @@ double bestMatch(const QImage &image, const QImage &icon)
 
 int printIcon(HWND window)
 {
-    const QImage box = grabClient(window);
+    const QImage box = settledClient(window);
     const QRgb background = box.pixel(0, 0);
     QStyle *style = QApplication::style();
     const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
