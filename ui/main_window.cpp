@@ -132,9 +132,9 @@ void MainWindow::showCode()
 {
     const QString code = QString::fromStdU16String(m_code.codeDisplayText());
     m_ui->Label1->setText(code);
-    // A new code reaches screen readers as the description of the button
-    // just pressed: they speak a focused control's new description, and
-    // nothing of a label that changes elsewhere in the window.
+    // A new code also reaches assistive technology as the description of
+    // the button just pressed, the focused control: screen readers watch a
+    // focused control's description, and ignore a label changing elsewhere.
     m_ui->Command2->setAccessibleDescription(code);
 }
 

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringList>
 #include <QStyle>
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +198,7 @@ public:
           m_alphabet(m_window.findChild<QLabel *>(QStringLiteral("Label2"))->text()),
           m_background(m_display->palette().color(m_display->backgroundRole()).rgb())
     {
+        drawReferences();
     }
 
     int read(HWND window)
@@ -208,22 +210,18 @@ public:
                          quistel::kCodeLength);
             return EXIT_FAILURE;
         }
-        std::u16string code;
+        QStringList characters;
         for (const auto &glyph : glyphs)
-            code += closestCharacter(columns(screen, glyph));
+            characters << closestCharacter(columns(screen, glyph));
 
         // The whole code drawn here must look as the screen shows it.
-        const QString separator =
-            QString::fromStdU16String(std::u16string(quistel::kDisplaySeparator));
-        QString shown;
-        for (const QChar character : QString::fromStdU16String(code))
-            shown += (shown.isEmpty() ? QString() : separator) + character;
-        const QImage drawn = draw(shown);
+        const QImage drawn = draw(
+            characters.join(QString::fromStdU16String(std::u16string(quistel::kDisplaySeparator))));
         int differing = 0;
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x)
                 differing += screen.pixel(x, y) != drawn.pixel(x, y);
-        const QByteArray text = QString::fromStdU16String(code).toUtf8();
+        const QByteArray text = characters.join(QString()).toUtf8();
         const QByteArray family = QFontInfo(m_display->font()).family().toUtf8();
         std::fprintf(stderr, "read %s: %d pixels differ from the code drawn here in %s\n",
                      text.constData(), differing, family.constData());
@@ -258,10 +256,8 @@ private:
         }
     }
 
-    std::u16string closestCharacter(const QImage &glyph)
+    QChar closestCharacter(const QImage &glyph) const
     {
-        if (m_references.empty())
-            drawReferences();
         QChar best;
         long long bestDifference = -1;
         for (const auto &[character, reference] : m_references)
@@ -272,7 +268,7 @@ private:
                     best = character;
                 }
             }
-        return QString(best).toStdU16String();
+        return best;
     }
 
     quistel::TimeOfDayClock m_clock;
