@@ -128,7 +128,8 @@ other=$(xdotool search --onlyvisible --classname other | head -n 1)
 # ready for ours.
 framed() { [ "$(frame_of "$other")" != "$other" ]; }
 if ! wait_for framed 30; then
-    echo "FAILED: $wm does not frame windows"
+    echo "FAILED: $wm does not frame windows; it said:"
+    cat "$work/wm.log"
     exit 1
 fi
 xdotool windowactivate "$other" 2>/dev/null || xdotool windowfocus "$other"
