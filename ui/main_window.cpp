@@ -133,7 +133,7 @@ void MainWindow::showCode()
     const QString code = QString::fromStdU16String(m_code.codeDisplayText());
     m_ui->Label1->setText(code);
     // A new code also reaches assistive technology as the description of
-    // the button just pressed, the focused control: screen readers watch a
+    // the button just pressed, the focused control: screen readers read a
     // focused control's description, and ignore a label changing elsewhere.
     m_ui->Command2->setAccessibleDescription(code);
 }

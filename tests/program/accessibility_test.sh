@@ -7,17 +7,13 @@
 # Usage: accessibility_test.sh path/to/quistel
 set -uo pipefail
 here=$(dirname "$0")
-if [ -z "${QUISTEL_ON_SESSION_BUS:-}" ]; then
-    QUISTEL_ON_SESSION_BUS=1 exec dbus-run-session -- bash -c 'QUISTEL_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS exec bash "$0" "$@"' "$0" "$@"
-fi
 source "$here/../support/check.sh"
 source "$here/../support/display.sh"
 program=$1
 start_display --wm || exit 1
-# display.sh disables the session bus; this test has its own.
-export DBUS_SESSION_BUS_ADDRESS=$QUISTEL_SESSION_BUS
 # Qt joins the accessibility bus only when a screen reader is said to be on.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$display_work/program.log" 2>&1 &
+start_session_bus --accessibility || exit 1
+"$program" >"$display_work/program.log" 2>&1 &
 display_pids+=($!)
 /usr/bin/python3 "$here/accessibility_probe.py"
 status=$?

@@ -13,8 +13,6 @@ program=$1
 crasher=${2:-}
 source "$(dirname "$0")/../support/display.sh"
 work=$display_work
-# A runtime folder of its own, so libwayland only fails to find a compositor.
-mkdir -m 700 "$work/runtime"
 
 # run NAME ENV...: runs the program with no display but what ENV names;
 # sets status, out (standard output) and err (standard error, less Qt's
@@ -22,7 +20,7 @@ mkdir -m 700 "$work/runtime"
 run()
 {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY \
-        XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
+        DBUS_SESSION_BUS_ADDRESS=disabled: \
         "$@" >"$work/out" 2>"$work/err" </dev/null
     status=$?
     out=$(cat "$work/out")

@@ -106,6 +106,9 @@ check "program still runs after the box" kill -0 "$program_pid"
 # "About ..." shows its box with the Persian title.
 click_at 168 196
 check "About shows its box" wait_for "xdotool search --onlyvisible --name '^درباره ما\.\.\.\$'"
+about=$(xdotool search --onlyvisible --name '^درباره ما\.\.\.$' | head -n 1)
+# Keys go where the keyboard is: wait until the box has it.
+check "the About box has the keyboard" wait_for "test \"\$(xdotool getwindowfocus)\" = '$about'" 10
 xdotool key Return
 check "the About box goes away" wait_for "! xdotool search --onlyvisible --name '^درباره ما'"
 

@@ -9,18 +9,16 @@
 # Usage: screen_reader_test.sh path/to/quistel
 set -uo pipefail
 here=$(dirname "$0")
-if [ -z "${QUISTEL_ON_SESSION_BUS:-}" ]; then
-    QUISTEL_ON_SESSION_BUS=1 exec dbus-run-session -- bash -c 'QUISTEL_SESSION_BUS=$DBUS_SESSION_BUS_ADDRESS exec bash "$0" "$@"' "$0" "$@"
-fi
 source "$here/../support/check.sh"
 source "$here/../support/display.sh"
 program=$1
-start_display --wm || exit 1
-export DBUS_SESSION_BUS_ADDRESS=$QUISTEL_SESSION_BUS
 work=$display_work
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+# The session in order: its folders (display.sh), the display, then the bus,
+# whose accessibility services read that a screen reader is on, as at a login
+# where the user has one.
+start_display --wm || exit 1
+start_session_bus --accessibility || exit 1
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
 # No sound device here. speech-dispatcher's espeak-ng module would wait for
 # one forever, holding Orca; the dummy module cannot open one and the server
 # refuses to start, so Orca goes on without speech, logging what it says.
@@ -30,12 +28,11 @@ DefaultModule dummy
 CONF
 log=$work/orca.log
 # The program first, as at a login where both start: it joins the
-# accessibility bus by itself once Orca says a screen reader is on.
+# accessibility bus by itself, since the session says a screen reader is on.
 "$program" >"$work/program.log" 2>&1 &
 display_pids+=($!)
 wait_for "xdotool search --onlyvisible --name 'Quistel\$'" 30
-# Orca's settings in memory: a fresh dconf database would keep it waiting.
-GSETTINGS_BACKEND=memory /usr/bin/python3 "$here/orca_with_live_log.py" --disable braille \
+/usr/bin/python3 "$here/orca_with_live_log.py" --disable braille \
     --debug-file="$log" >"$work/orca.out" 2>&1 &
 display_pids+=($!)
 if ! wait_for "grep -q \"SPEECH OUTPUT: 'Screen reader on.'\" '$log'" 30; then
@@ -44,6 +41,8 @@ if ! wait_for "grep -q \"SPEECH OUTPUT: 'Screen reader on.'\" '$log'" 30; then
     tail -n 20 "$log"
     exit 1
 fi
+# A failing check shows what Orca said.
+show_log() { [ "$failed" -eq 0 ] || { echo "Orca said:"; said 1; }; }
 
 # What Orca has said, a line per utterance (the first line of a longer one),
 # from the given line of its log on.
@@ -64,13 +63,23 @@ check "the entry is announced with the code that labels it" hears "$open_at" "^$
 first=$(said "$open_at" | grep -oE "^$code" | head -n 1)
 window=$(xdotool search --onlyvisible --name 'Quistel$' | head -n 1)
 
-# Change Code: Orca says the new code.
+# Change Code from the keyboard, as Orca users reach it. (Orca says
+# nothing of a button clicked with the mouse: the click has focused it by
+# the time Orca looks.) On focus Orca reads the button with the code it
+# describes; once pressed, Orca's Where Am I (KP_Enter) reads the new one.
+# Qt 6.4 reports a changed description without its text, and Orca 43 then
+# says nothing by itself.
+focus_at=$(log_end)
+xdotool key Tab Tab
+check "Change Code is announced" hears "$focus_at" '^Change Code push button\.$'
+check "with the code it describes" hears "$focus_at" "^$first\\.\$"
 press_at=$(log_end)
-xdotool mousemove --window "$window" $((72 + 40)) $((88 + 12)) click 1
-check "Change Code is announced" hears "$press_at" '^Change Code push button\.$'
-check "and then the new code" hears "$press_at" "^$code\\.\$"
-second=$(said "$press_at" | grep -oE "^$code" | tail -n 1)
-check "the code spoken is new (${first} then ${second})" \
+xdotool key space
+sleep 0.5
+xdotool key KP_Enter
+check "once pressed, Where Am I reads it with a code" hears "$press_at" "^Change Code push button $code\\.\$"
+second=$(said "$press_at" | sed -n 's/^Change Code push button //p' | grep -oE "^$code" | tail -n 1)
+check "the code read is new (${first} then ${second})" \
     test -n "$first" -a -n "$second" -a "$first" != "$second"
 
 # About: the box is announced with its Persian title and text.
@@ -81,4 +90,5 @@ check "and its text" hears "$about_at" 'نام برنامه : Quistel'
 close_at=$(log_end)
 xdotool key Return
 check "closing it brings Orca back to the window" hears "$close_at" '^ +Quistel\.$'
+show_log
 finish

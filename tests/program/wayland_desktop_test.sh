@@ -15,10 +15,7 @@ source "$(dirname "$0")/../support/check.sh"
 source "$(dirname "$0")/../support/display.sh"
 program=$1
 work=$display_work
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime DBUS_SESSION_BUS_ADDRESS=disabled:
-unset QT_QPA_PLATFORM
+runtime=$XDG_RUNTIME_DIR
 
 # --- XWayland: weston starts an X server for X11 clients and names it in its log
 weston --backend=headless-backend.so --xwayland --socket=xw-test --idle-time=0 \

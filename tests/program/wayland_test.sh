@@ -8,16 +8,13 @@
 # Usage: wayland_test.sh path/to/quistel path/to/libfirst_frame_probe.so
 set -uo pipefail
 source "$(dirname "$0")/../support/check.sh"
+source "$(dirname "$0")/../support/display.sh"
 program=$1
 probe=$2
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-trap 'kill "$compositor" 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
-
-export XDG_RUNTIME_DIR="$runtime"
+runtime=$XDG_RUNTIME_DIR
 weston --backend=headless-backend.so --socket=quistel-test --idle-time=0 \
     >"$runtime/weston.log" 2>&1 &
-compositor=$!
+display_pids+=($!)
 for _ in $(seq 100); do [ -S "$runtime/quistel-test" ] && break; sleep 0.1; done
 check "compositor is up" test -S "$runtime/quistel-test"
 

@@ -18,13 +18,11 @@ program=$2
 shots=${3:-}
 work=$display_work
 title="                         Quistel" # 25 spaces
-export XDG_RUNTIME_DIR=$work
 start_display || exit 1
 
 # --- the window manager, and a taskbar where it has none of its own. Their
-# settings live in a scratch home; the taskbars show no clock, so that a
+# settings live in the session's home; the taskbars show no clock, so that a
 # picture of one changes only when its list does.
-export HOME=$work/home
 mkdir -p "$HOME/.fluxbox" "$HOME/.icewm"
 cat >"$work/i3.conf" <<'EOF'
 font pango:DejaVu Sans 8
@@ -58,7 +56,7 @@ task_icon = 1
 EOF
 case $wm in
 openbox) command=(openbox) ;;
-xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off) ;;
+xfwm4) command=(xfwm4 --compositor=off) ;;
 kwin) command=(kwin_x11) ;;
 mutter) command=(mutter --x11) ;;
 metacity) command=(metacity) ;;
@@ -71,15 +69,9 @@ i3) command=(i3 -c "$work/i3.conf") ;;
     exit 2
     ;;
 esac
-"${command[@]}" >"$work/wm.log" 2>&1 &
-display_pids+=($!)
-if ! wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"; then
-    echo "FAILED: $wm did not start:"
-    cat "$work/wm.log"
-    exit 1
-fi
-# Window managers announce themselves before they manage windows.
-sleep 2
+# xfwm4 keeps its settings through a session bus.
+[ "$wm" != xfwm4 ] || start_session_bus || exit 1
+start_window_manager "$wm" "${command[@]}" 2>&1 || exit 1
 if [[ ! $wm =~ ^(icewm|fluxbox|jwm)$ ]]; then
     tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
     display_pids+=($!)

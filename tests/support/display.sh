@@ -1,25 +1,63 @@
 # SPDX-FileCopyrightText: 2026 The quistel team
 # SPDX-License-Identifier: MIT
 
-# Sourced by the scripts that need an X display: starts Xvfb, and a window
-# manager when asked, and ends both when the sourcing script exits.
+# Sourced by the scripts that need a desktop session. Sourcing it gives the
+# caller a session of its own before anything starts: a scratch folder
+# (display_work) holding its home and XDG folders, settings in a key file
+# there (nothing reads or writes the user's dconf), no session bus until
+# start_session_bus makes one (libdbus would otherwise fork one), and, on
+# exit, the end of every process the session started, found by the marker
+# QUISTEL_SESSION in their environment (a bus's children included).
 #
 #   start_display [WIDTHxHEIGHT] [--wm] [--auth FILE]
+#   start_window_manager NAME COMMAND...
+#   start_session_bus [--accessibility]
 #
 # --auth makes the server demand the cookie in FILE (made here), so that a
-# client without it is refused.
-# On return DISPLAY names the new server, the session bus is disabled (libdbus
-# would otherwise fork to start one), and display_work is a scratch folder.
-# Fails with the server's or the window manager's log when either does not come up.
+# client without it is refused. --wm starts openbox.
+# Each fails with the log of what did not come up.
 
 display_pids=()
 display_work=$(mktemp -d)
+export QUISTEL_SESSION=$display_work
+export HOME=$display_work/home
+export XDG_CONFIG_HOME=$display_work/config XDG_DATA_HOME=$display_work/data \
+    XDG_CACHE_HOME=$display_work/cache XDG_STATE_HOME=$display_work/state \
+    XDG_RUNTIME_DIR=$display_work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export GSETTINGS_BACKEND=keyfile DBUS_SESSION_BUS_ADDRESS=disabled:
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM SESSION_MANAGER
+
+# The processes of this session still running, but for the calling shell.
+session_processes()
+{
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
+        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "QUISTEL_SESSION=$display_work" &&
+            echo "$pid"
+    done
+}
 
 stop_display()
 {
-    local pid
+    local pid leftover
     for pid in "${display_pids[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
+    # What the bus started, and anything else the session left.
+    for _ in $(seq 20); do
+        leftover=$(session_processes)
+        [ -z "$leftover" ] && break
+        # shellcheck disable=SC2086 # one pid a word
+        kill $leftover 2>/dev/null
+        sleep 0.1
+    done
+    leftover=$(session_processes)
+    # shellcheck disable=SC2086
+    [ -z "$leftover" ] || kill -KILL $leftover 2>/dev/null
     rm -rf "$display_work"
 }
 trap stop_display EXIT
@@ -50,7 +88,9 @@ start_display()
         esac
         shift
     done
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "${auth[@]}" \
+    # -noreset: the server stays as it is when its last client leaves; a
+    # reset would drop a client that is still connecting.
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset "${auth[@]}" \
         3>"$display_work/display" >"$display_work/xvfb.log" 2>&1 &
     display_pids+=($!)
     if ! wait_for "test -s '$display_work/display'"; then
@@ -59,20 +99,66 @@ start_display()
         return 1
     fi
     export DISPLAY=":$(cat "$display_work/display")"
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    export DBUS_SESSION_BUS_ADDRESS=disabled:
     [ -n "$wm" ] || return 0
+    start_window_manager openbox openbox
+}
 
-    openbox >"$display_work/wm.log" 2>&1 &
-    display_pids+=($!)
-    if ! wait_for "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window"; then
-        echo "the window manager did not start:" >&2
+# The window that a window manager names as its own on the root window, if
+# it exists; nothing on a server where none has announced itself.
+supporting_wm_check()
+{
+    local id
+    id=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+        sed -n 's/^_NET_SUPPORTING_WM_CHECK: window id # \(0x[0-9a-f]*\)$/\1/p')
+    [ -n "$id" ] && xwininfo -id "$id" >/dev/null 2>&1 && echo "$id"
+}
+
+# start_window_manager NAME COMMAND...: starts it (its output goes to
+# display_work/wm.log) and waits until it has announced itself and still
+# runs; wm_pid is its process. Some announce themselves before they manage
+# windows (openbox leaves a window mapped in that gap unmapped), hence the
+# pause after.
+start_window_manager()
+{
+    local name=$1
+    shift
+    "$@" >"$display_work/wm.log" 2>&1 &
+    wm_pid=$!
+    display_pids+=("$wm_pid")
+    if ! wait_for 'kill -0 $wm_pid && test -n "$(supporting_wm_check)"' ||
+        ! kill -0 "$wm_pid" 2>/dev/null; then
+        echo "FAILED: $name did not start; it said:" >&2
         cat "$display_work/wm.log" >&2
         return 1
     fi
-    # openbox announces itself before it is ready to manage windows; a window
-    # mapped in that gap stays unmapped.
     sleep 2
+}
+
+# start_session_bus [--accessibility]: a session bus of this session's own,
+# with accessibility stated in the session's settings (off unless asked):
+# the accessibility services the bus starts read it from there.
+start_session_bus()
+{
+    local accessibility=false
+    [ "${1:-}" = --accessibility ] && accessibility=true
+    mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+    cat >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile" <<EOF
+[org/gnome/desktop/interface]
+toolkit-accessibility=$accessibility
+
+[org/gnome/desktop/a11y/applications]
+screen-reader-enabled=false
+EOF
+    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$display_work/bus" >"$display_work/bus.log" 2>&1 &
+    display_pids+=($!)
+    if ! wait_for "test -s '$display_work/bus'" 10; then
+        echo "the session bus did not start:" >&2
+        cat "$display_work/bus.log" >&2
+        return 1
+    fi
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$display_work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # open_window TITLE COMMAND...: starts the command (its output goes to
