@@ -4,6 +4,8 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
+#include <array>
 
 namespace quistel {
 
@@ -34,6 +36,51 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.error = u"Unexpected argument '%1'."_s.arg(parser.positionalArguments().first());
     }
     return result;
+}
+
+namespace {
+
+// The toolkit's documented options: QGuiApplication's, QApplication's and the
+// X11 platform's. Qt takes each with one dash or two, and a value either
+// as the next argument or after '='.
+constexpr std::array<QStringView, 16> kToolkitOptionsWithValue = {
+    u"platform",    u"platformpluginpath", u"platformtheme", u"plugin",  u"qwindowgeometry",
+    u"qwindowicon", u"qwindowtitle",       u"session",       u"display", u"name",
+    u"visual",      u"geometry",           u"title",         u"icon",    u"style",
+    u"stylesheet"};
+constexpr std::array<QStringView, 6> kToolkitFlags = {u"reverse", u"widgetcount", u"testability",
+                                                      u"dograb",  u"nograb",      u"sync"};
+
+bool isOneOf(QStringView name, const auto &names)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
+
+QStringList withoutToolkitOptions(const QStringList &arguments)
+{
+    QStringList rest = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        QStringView name(argument);
+        if (!name.startsWith(u'-') || name == u"-" || name == u"--") {
+            rest << argument;
+            continue;
+        }
+        name = name.mid(name.startsWith(u"--") ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const QStringView key = equals < 0 ? name : name.left(equals);
+        if (isOneOf(key, kToolkitOptionsWithValue) && (equals >= 0 || i + 1 < arguments.size())) {
+            if (equals < 0)
+                ++i; // its value
+            continue;
+        }
+        if ((equals < 0 && isOneOf(key, kToolkitFlags)) || (equals >= 0 && key == u"qmljsdebugger"))
+            continue;
+        rest << argument;
+    }
+    return rest;
 }
 
 QString helpText()

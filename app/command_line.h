@@ -5,7 +5,7 @@
 
 // The program's command line: --help and --version. Qt's own options are
 // the toolkit's: QApplication takes them out of the arguments, and whatever
-// is left is refused.
+// else there is is refused, before any display is needed.
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +26,12 @@ struct CommandLine
 // can be asked before any display is needed; refusing is for what remains
 // once QApplication has taken its own options.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// The arguments without the toolkit's own options (those QApplication and
+// its X11 platform document, with their values), the program's path kept:
+// what remains before QApplication exists is the program's to judge, so an
+// unknown option is refused whether or not a display can be reached.
+QStringList withoutToolkitOptions(const QStringList &arguments);
 
 // The text --help prints: usage, what the program does, the options.
 QString helpText();

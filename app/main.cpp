@@ -82,11 +82,18 @@ bool answeredHelpOrVersion(const quistel::CommandLine &commandLine)
     case quistel::CommandLine::Action::ShowVersion:
         print(stdout, quistel::versionText());
         return true;
-    case quistel::CommandLine::Action::Refuse: // the toolkit may still take it
+    case quistel::CommandLine::Action::Refuse:
     case quistel::CommandLine::Action::Run:
         break;
     }
     return false;
+}
+
+// Says what is wrong with the command line, then how to use it.
+int refused(const quistel::CommandLine &commandLine)
+{
+    print(stderr, u"quistel: %1\n"_s.arg(commandLine.error) + quistel::helpText());
+    return kUsageError;
 }
 
 } // namespace
@@ -97,8 +104,12 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (answeredHelpOrVersion(quistel::parseCommandLine(arguments)))
+    const quistel::CommandLine commandLine =
+        quistel::parseCommandLine(quistel::withoutToolkitOptions(arguments));
+    if (answeredHelpOrVersion(commandLine))
         return EXIT_SUCCESS;
+    if (commandLine.action == quistel::CommandLine::Action::Refuse)
+        return refused(commandLine);
 
     if (const QByteArray platform =
             quistel::preferredPlatform(quistel::currentPlatformEnvironment(arguments));
@@ -107,12 +118,11 @@ int main(int argc, char *argv[])
     quistel::PlatformStartGuard guard;
     QApplication app(argc, argv);
     guard.started();
-    // QApplication has taken its own options; whatever is left is not ours either.
+    // QApplication has taken its own options; whatever is left is not ours
+    // either (a platform takes only its own: -display is not Wayland's).
     if (const auto rest = quistel::parseCommandLine(QCoreApplication::arguments());
-        rest.action == quistel::CommandLine::Action::Refuse) {
-        print(stderr, u"quistel: %1\n"_s.arg(rest.error) + quistel::helpText());
-        return kUsageError;
-    }
+        rest.action == quistel::CommandLine::Action::Refuse)
+        return refused(rest);
     QApplication::setApplicationName(QStringLiteral("quistel"));
     QApplication::setApplicationVersion(QStringLiteral(QUISTEL_DISPLAY_VERSION));
     // Lets Wayland compositors and docks match the window to its .desktop file and icon.

@@ -9,8 +9,11 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -34,9 +37,7 @@ using namespace Qt::StringLiterals;
 
 bool isPlatformFailure(const QString &fatalMessage)
 {
-    // Qt 6's words, and Qt 5's where a plugin was named that is not there.
-    return fatalMessage.contains(u"no Qt platform plugin could be initialized"_s) ||
-           fatalMessage.contains(u"could not find or load the Qt platform plugin"_s);
+    return fatalMessage.contains(u"no Qt platform plugin could be initialized"_s);
 }
 
 namespace {
@@ -56,6 +57,13 @@ bool authorizationRefused(const QStringList &messages)
                                             QRegularExpression::CaseInsensitiveOption);
     return std::any_of(messages.cbegin(), messages.cend(),
                        [](const QString &message) { return message.contains(refused); });
+}
+
+// Qt 6.5 and later print this whenever the X11 plugin fails to load,
+// whatever the cause: advice, not a reason.
+bool isXcbCursorAdvice(const QString &message)
+{
+    return message.startsWith(u"From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed"_s);
 }
 
 // Why one platform plugin did not load, from what it said while it tried.
@@ -115,7 +123,7 @@ QString platformFailureLine(const QStringList &messages, const QString &waylandD
                              [&](const Reason &r) { return r.text == reason.text; }))
                 reasons.push_back(std::move(reason));
             said.clear();
-        } else {
+        } else if (!isXcbCursorAdvice(message)) {
             said << message;
         }
     }
@@ -156,30 +164,78 @@ struct PlatformStartGuard::State
 
     QtMessageHandler previousHandler = nullptr;
     QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    // Under heldMutex.
     std::vector<Held> held;
-    // The categories and levels the user's rules turn off, which the guard
-    // turns on to learn why a platform failed.
-    std::set<std::pair<std::string, int>> silenced;
-    // The held messages as text, ready for a crash, when nothing may be allocated.
-    QByteArray heldText;
+    // The held messages as text, for the ways out where nothing may be
+    // locked or allocated (a signal, exit()): bytes are appended under
+    // heldMutex and become readable through the size, which only grows.
+    std::array<char, 32768> heldText{};
+    std::atomic<std::size_t> heldTextSize{0};
 #ifdef Q_OS_UNIX
     // What the platform's libraries write straight to the standard error
     // stream (libxcb's authorization notice, libwayland's complaints) goes to
     // a scratch file; the stream's own descriptor is kept.
     std::FILE *heldOutput = nullptr;
+    int heldOutputFd = -1;
     int standardError = -1;
-    std::array<int, 5> crashSignals = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
-    std::array<struct sigaction, 5> previousActions{};
+    // Crashes, and the user's Ctrl-C or a stop request during a slow connect.
+    std::array<int, 7> watchedSignals = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGINT, SIGTERM};
+    std::array<struct sigaction, 7> previousActions{};
+    std::array<bool, 7> caught{};
 #endif
 };
 
 namespace {
 
-// The one active guard, for the handlers Qt and the system call as plain functions.
-PlatformStartGuard::State *activeGuard = nullptr;
+// The one active guard, for the handlers Qt and the system call as plain
+// functions, from any thread. Taking it (an exchange to null) is what lets
+// one way out, and only one, pass on what was held.
+std::atomic<PlatformStartGuard::State *> activeGuard{nullptr};
+// Held messages are appended and passed on under this lock, so a message
+// from another thread is never lost between the two nor passed on early.
+std::mutex heldMutex;
+// The user's logging rules as they were (which levels the guard turned
+// on), under its own lock: Qt calls the filter under its category
+// registry's lock, which the release takes while holding heldMutex.
+std::mutex silencedMutex;
+std::set<std::pair<std::string, int>> silenced;
 
+// The handler messages go to once no guard holds them, kept for a message
+// that reaches ours after the release.
+std::atomic<QtMessageHandler> handlerAfterGuard{nullptr};
+
+constexpr int kStandardError = 2;
 constexpr const char *kPlatformCategories = "qt.qpa";
 constexpr std::array<QtMsgType, 3> kHeldLevels = {QtInfoMsg, QtWarningMsg, QtCriticalMsg};
+
+// A message as Qt's default pattern prints it: the category first, but
+// for the default one.
+QByteArray formatted(const QByteArray &category, const QString &text)
+{
+    QByteArray line = text.toLocal8Bit() + '\n';
+    if (category != "default")
+        line.prepend(category + ": ");
+    return line;
+}
+
+// Writes a whole buffer to a descriptor; only calls that are safe in a
+// signal handler.
+void writeAll(int fd, const char *data, std::size_t size)
+{
+#ifdef Q_OS_UNIX
+    while (size > 0) {
+        const ssize_t written = write(fd, data, size);
+        if (written <= 0)
+            return;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+#else
+    std::fwrite(data, 1, size, stderr);
+    std::fflush(stderr);
+    Q_UNUSED(fd);
+#endif
+}
 
 #ifdef Q_OS_UNIX
 
@@ -189,19 +245,21 @@ void holdStandardError(PlatformStartGuard::State &state)
     state.heldOutput = std::tmpfile();
     if (!state.heldOutput)
         return;
+    state.heldOutputFd = fileno(state.heldOutput);
     state.standardError = dup(STDERR_FILENO);
-    if (state.standardError < 0 || dup2(fileno(state.heldOutput), STDERR_FILENO) < 0) {
+    if (state.standardError < 0 || dup2(state.heldOutputFd, STDERR_FILENO) < 0) {
         if (state.standardError >= 0)
             close(state.standardError);
         state.standardError = -1;
         std::fclose(state.heldOutput);
         state.heldOutput = nullptr;
+        state.heldOutputFd = -1;
     }
 }
 
 // Puts the stream back and, unless told otherwise, copies what was written
 // to it meanwhile; only calls that are safe in a signal handler.
-enum class HeldOutput { Replay, Drop };
+enum class HeldOutput : std::uint8_t { Replay, Drop };
 void restoreStandardError(PlatformStartGuard::State &state,
                           HeldOutput heldOutput = HeldOutput::Replay)
 {
@@ -212,48 +270,54 @@ void restoreStandardError(PlatformStartGuard::State &state,
     state.standardError = -1;
     if (heldOutput == HeldOutput::Drop)
         return;
-    const int held = fileno(state.heldOutput);
-    lseek(held, 0, SEEK_SET);
     char buffer[4096];
     ssize_t got = 0;
-    while ((got = read(held, buffer, sizeof buffer)) > 0) {
-        if (write(STDERR_FILENO, buffer, static_cast<std::size_t>(got)) != got)
-            break;
-    }
+    for (off_t at = 0; (got = pread(state.heldOutputFd, buffer, sizeof buffer, at)) > 0; at += got)
+        writeAll(kStandardError, buffer, static_cast<std::size_t>(got));
 }
 
 // What was written to the stream so far, for the failure line.
 QByteArray heldOutputSoFar(const PlatformStartGuard::State &state)
 {
     QByteArray written;
-    if (!state.heldOutput)
+    if (state.heldOutputFd < 0)
         return written;
     std::fflush(stderr);
-    const int held = fileno(state.heldOutput);
     char buffer[4096];
     ssize_t got = 0;
-    for (off_t at = 0; (got = pread(held, buffer, sizeof buffer, at)) > 0; at += got)
+    for (off_t at = 0; (got = pread(state.heldOutputFd, buffer, sizeof buffer, at)) > 0; at += got)
         written.append(buffer, static_cast<qsizetype>(got));
     return written;
 }
 
-void releaseCrashes(PlatformStartGuard::State &state)
+void releaseSignals(PlatformStartGuard::State &state)
 {
-    for (std::size_t i = 0; i < state.crashSignals.size(); ++i)
-        sigaction(state.crashSignals[i], &state.previousActions[i], nullptr);
+    for (std::size_t i = 0; i < state.watchedSignals.size(); ++i) {
+        if (state.caught[i])
+            sigaction(state.watchedSignals[i], &state.previousActions[i], nullptr);
+    }
 }
 
-void crashed(int signal)
+#endif
+
+// A way out that cannot wait for a lock (a signal, exit()): passes on what
+// the stream and the messages held, as text.
+void passOnInHaste(PlatformStartGuard::State &state)
 {
-    if (PlatformStartGuard::State *state = activeGuard) {
-        activeGuard = nullptr;
-        restoreStandardError(*state);
-        if (!state->heldText.isEmpty())
-            std::ignore = write(STDERR_FILENO, state->heldText.constData(),
-                                static_cast<std::size_t>(state->heldText.size()));
+#ifdef Q_OS_UNIX
+    restoreStandardError(state);
+#endif
+    writeAll(kStandardError, state.heldText.data(), state.heldTextSize.load());
+}
+
+#ifdef Q_OS_UNIX
+void signalled(int signal)
+{
+    if (PlatformStartGuard::State *state = activeGuard.exchange(nullptr)) {
+        passOnInHaste(*state);
         // All of them: the handler before ours may itself end in another
         // (a sanitizer's report ends in abort()).
-        releaseCrashes(*state);
+        releaseSignals(*state);
     } else {
         std::signal(signal, SIG_DFL);
     }
@@ -261,34 +325,48 @@ void crashed(int signal)
     raise(signal);
 }
 
-void catchCrashes(PlatformStartGuard::State &state)
+void catchSignals(PlatformStartGuard::State &state)
 {
     struct sigaction action = {};
-    action.sa_handler = crashed; // NOLINT(cppcoreguidelines-pro-type-union-access)
+    action.sa_handler = signalled; // NOLINT(cppcoreguidelines-pro-type-union-access)
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < state.crashSignals.size(); ++i)
-        sigaction(state.crashSignals[i], &action, &state.previousActions[i]);
+    for (std::size_t i = 0; i < state.watchedSignals.size(); ++i) {
+        struct sigaction previous = {};
+        sigaction(state.watchedSignals[i], nullptr, &previous);
+        // A signal the program was started to ignore (Ctrl-C for a job in
+        // the background) stays ignored.
+        if (previous.sa_handler == SIG_IGN) // NOLINT(cppcoreguidelines-pro-type-union-access)
+            continue;
+        state.caught[i] =
+            sigaction(state.watchedSignals[i], &action, &state.previousActions[i]) == 0;
+    }
 }
-
 #endif
+
+// A library that calls exit() while the platform starts.
+void exitedWhileStarting()
+{
+    if (PlatformStartGuard::State *state = activeGuard.exchange(nullptr))
+        passOnInHaste(*state);
+}
 
 #ifdef __SANITIZE_ADDRESS__
 // A sanitizer's report goes to the held stream, and the sanitizer then ends the process.
 void sanitizerDied()
 {
-    if (PlatformStartGuard::State *state = activeGuard) {
-        activeGuard = nullptr;
+    if (PlatformStartGuard::State *state = activeGuard.exchange(nullptr))
         restoreStandardError(*state);
-    }
 }
 #endif
 
-// Passes on what was held and stops holding.
+// Passes on what was held and stops holding. Messages from other threads
+// meanwhile wait for the lock and then pass on, after what was held.
 void release(PlatformStartGuard::State &state)
 {
-    if (activeGuard != &state)
+    const std::lock_guard lock(heldMutex);
+    PlatformStartGuard::State *expected = &state;
+    if (!activeGuard.compare_exchange_strong(expected, nullptr))
         return;
-    activeGuard = nullptr;
     qInstallMessageHandler(state.previousHandler);
     // Applies the user's rules to every category again.
     QLoggingCategory::installFilter(state.previousFilter);
@@ -296,12 +374,13 @@ void release(PlatformStartGuard::State &state)
     __sanitizer_set_death_callback(nullptr);
 #endif
 #ifdef Q_OS_UNIX
-    releaseCrashes(state);
+    releaseSignals(state);
     std::fflush(stderr);
     restoreStandardError(state);
     if (state.heldOutput)
         std::fclose(state.heldOutput);
     state.heldOutput = nullptr;
+    state.heldOutputFd = -1;
 #endif
     for (const auto &message : state.held) {
         if (message.silenced)
@@ -314,64 +393,84 @@ void release(PlatformStartGuard::State &state)
 
 void platformCreated()
 {
-    if (activeGuard)
-        release(*activeGuard);
+    if (PlatformStartGuard::State *state = activeGuard.load())
+        release(*state);
 }
 
 void holdingFilter(QLoggingCategory *category)
 {
-    PlatformStartGuard::State *state = activeGuard;
+    PlatformStartGuard::State *state = activeGuard.load();
     if (state && state->previousFilter)
         state->previousFilter(category);
     if (!state ||
         qstrncmp(category->categoryName(), kPlatformCategories, qstrlen(kPlatformCategories)) != 0)
         return;
+    const std::lock_guard lock(silencedMutex);
     for (const QtMsgType level : kHeldLevels) {
         if (!category->isEnabled(level)) {
-            state->silenced.emplace(category->categoryName(), level);
+            silenced.emplace(category->categoryName(), level);
             category->setEnabled(level, true);
         }
     }
 }
 
+bool isSilenced(const QByteArray &category, QtMsgType type)
+{
+    const std::lock_guard lock(silencedMutex);
+    return silenced.count({category.toStdString(), type}) > 0;
+}
+
+[[noreturn]] void reportPlatformFailure(PlatformStartGuard::State &state, const QString &fatal)
+{
+    QStringList messages;
+#ifdef Q_OS_UNIX
+    if (const QByteArray written = heldOutputSoFar(state); !written.isEmpty())
+        messages << QString::fromLocal8Bit(written);
+#endif
+    for (const auto &held : state.held)
+        messages << held.text;
+    messages << fatal;
+    const QByteArray line =
+        platformFailureLine(messages, qEnvironmentVariable("WAYLAND_DISPLAY")).toLocal8Bit() + '\n';
+#ifdef Q_OS_UNIX
+    restoreStandardError(state, HeldOutput::Drop); // the line says it all
+#endif
+    writeAll(kStandardError, line.constData(), static_cast<std::size_t>(line.size()));
+    // Not abort(): there is no fault to dump, only a display to find.
+    std::_Exit(EXIT_FAILURE);
+}
+
 void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    PlatformStartGuard::State &state = *activeGuard;
-    if (type != QtFatalMsg) {
-        const QByteArray category(context.category ? context.category : "default");
-        const bool silenced = state.silenced.count({category.toStdString(), type}) > 0;
-        state.held.push_back({type, category, text, silenced});
-        if (!silenced)
-            state.heldText += category + ": " + text.toLocal8Bit() + '\n';
+    std::unique_lock lock(heldMutex);
+    PlatformStartGuard::State *state = activeGuard.load();
+    if (!state) {
+        // Released while this message was on its way.
+        lock.unlock();
+        handlerAfterGuard.load()(type, context, text);
         return;
     }
-    if (isPlatformFailure(text)) {
-        QStringList messages;
-#ifdef Q_OS_UNIX
-        if (const QByteArray written = heldOutputSoFar(state); !written.isEmpty())
-            messages << QString::fromLocal8Bit(written);
-#endif
-        for (const auto &held : state.held)
-            messages << held.text;
-        messages << text;
-        const QByteArray line =
-            platformFailureLine(messages, qEnvironmentVariable("WAYLAND_DISPLAY")).toLocal8Bit();
-#ifdef Q_OS_UNIX
-        restoreStandardError(state, HeldOutput::Drop); // the line says it all
-        if (write(STDERR_FILENO, line.constData(), static_cast<std::size_t>(line.size())) < 0 ||
-            write(STDERR_FILENO, "\n", 1) < 0)
-            std::_Exit(EXIT_FAILURE);
-#else
-        std::fprintf(stderr, "%s\n", line.constData());
-        std::fflush(stderr);
-#endif
-        // Not abort(): there is no fault to dump, only a display to find.
-        std::_Exit(EXIT_FAILURE);
+    if (type != QtFatalMsg) {
+        const QByteArray category(context.category ? context.category : "default");
+        const bool silencedByUser = isSilenced(category, type);
+        state->held.push_back({type, category, text, silencedByUser});
+        if (!silencedByUser) {
+            const QByteArray line = formatted(category, text);
+            const std::size_t at = state->heldTextSize.load();
+            const std::size_t size =
+                std::min(static_cast<std::size_t>(line.size()), state->heldText.size() - at);
+            std::copy_n(line.constData(), size, state->heldText.begin() + static_cast<long>(at));
+            state->heldTextSize.store(at + size);
+        }
+        return;
     }
+    if (isPlatformFailure(text))
+        reportPlatformFailure(*state, text);
     // Any other fatal message ends the program as it would without the
     // guard, after what was held.
-    const QtMessageHandler previous = state.previousHandler;
-    release(state);
+    const QtMessageHandler previous = state->previousHandler;
+    lock.unlock();
+    release(*state);
     previous(type, context, text);
 }
 
@@ -379,14 +478,24 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 PlatformStartGuard::PlatformStartGuard() : m_state(std::make_unique<State>())
 {
-    Q_ASSERT(!activeGuard);
-    activeGuard = m_state.get();
+    PlatformStartGuard::State *none = nullptr;
+    [[maybe_unused]] const bool first = activeGuard.compare_exchange_strong(none, m_state.get());
+    Q_ASSERT(first);
+    {
+        const std::lock_guard lock(silencedMutex);
+        silenced.clear();
+    }
     m_state->previousFilter = QLoggingCategory::installFilter(holdingFilter);
     m_state->previousHandler = qInstallMessageHandler(holdingHandler);
+    handlerAfterGuard.store(m_state->previousHandler);
 #ifdef Q_OS_UNIX
     holdStandardError(*m_state);
-    catchCrashes(*m_state);
+    catchSignals(*m_state);
 #endif
+    // Once per process: an exit handler cannot be taken back, and does
+    // nothing once no guard holds.
+    static const bool atExit = std::atexit(exitedWhileStarting) == 0;
+    Q_UNUSED(atExit);
 #ifdef __SANITIZE_ADDRESS__
     __sanitizer_set_death_callback(sanitizerDied);
 #endif

@@ -25,13 +25,14 @@ bool isPlatformFailure(const QString &fatalMessage);
 // messages do not name.
 QString platformFailureLine(const QStringList &messages, const QString &waylandDisplay);
 
-// Holds back the toolkit's messages, and on Unix whatever its libraries write
-// to the standard error stream, while QApplication creates the window
-// platform, and only then. On the toolkit's fatal report that no platform
-// could start it prints platformFailureLine() and exits with status 1. Every
-// other way out passes on what it held first: the platform once started, any
-// other fatal message (which then ends the program as Qt's own does), a crash
-// signal, and a sanitizer's report. One guard at a time.
+// Holds back the toolkit's messages, from any thread, and on Unix whatever
+// its libraries write to the standard error stream, while QApplication
+// creates the window platform, and only then. On the toolkit's fatal report
+// that no platform could start it prints platformFailureLine() and exits
+// with status 1. Every other way out passes on what it held first: the
+// platform once started, any other fatal message (which then ends the
+// program as Qt's own does), a crash signal, Ctrl-C (SIGINT) and SIGTERM, a
+// library's exit(), and a sanitizer's report. One guard at a time.
 class PlatformStartGuard
 {
 public:

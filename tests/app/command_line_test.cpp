@@ -56,6 +56,40 @@ TEST(CommandLine, ActionsForArguments)
     }
 }
 
+// Before QApplication: the toolkit's options go, with their values, and
+// what is left is the program's to judge.
+TEST(CommandLine, ToolkitOptionsSetAside)
+{
+    const struct
+    {
+        const char *name = nullptr;
+        QStringList arguments;
+        QStringList left;
+    } rows[] = {
+        {"nothing", {}, {}},
+        {"an option with its value", {u"-platform"_s, u"xcb"_s}, {}},
+        {"with two dashes", {u"--platform"_s, u"xcb"_s}, {}},
+        {"a value after '='", {u"-style=Fusion"_s, u"-stylesheet=a.qss"_s}, {}},
+        {"flags", {u"-reverse"_s, u"--nograb"_s, u"-widgetcount"_s}, {}},
+        {"the X11 platform's",
+         {u"-display"_s, u":1"_s, u"-name"_s, u"q"_s, u"-visual"_s, u"1"_s},
+         {}},
+        {"the debugger's, with '=' only", {u"-qmljsdebugger=port:1"_s}, {}},
+        {"ours stay", {u"--help"_s, u"-v"_s}, {u"--help"_s, u"-v"_s}},
+        {"an unknown option stays", {u"--bogus"_s, u"-platform"_s, u"xcb"_s}, {u"--bogus"_s}},
+        {"a stray word stays", {u"-reverse"_s, u"somefile"_s}, {u"somefile"_s}},
+        {"an option whose value is missing stays", {u"-display"_s}, {u"-display"_s}},
+        {"a flag given a value stays", {u"-reverse=1"_s}, {u"-reverse=1"_s}},
+        {"a value taken whatever it looks like", {u"-title"_s, u"--bogus"_s}, {}},
+        {"a lone dash stays", {u"-"_s}, {u"-"_s}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(withoutToolkitOptions(QStringList{u"quistel"_s} + row.arguments),
+                  QStringList{u"quistel"_s} + row.left);
+    }
+}
+
 TEST(CommandLine, HelpNamesTheOptionsAndVersionIsOneLine)
 {
     const QString help = helpText();

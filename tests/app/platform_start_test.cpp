@@ -9,9 +9,12 @@
 
 #include <QLoggingCategory>
 #include <QtGlobal>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -90,6 +93,13 @@ TEST(PlatformFailureLine, NamesWhatFailedAndWhatToDo)
          {},
          u"quistel: cannot open a window: Could not load the Qt platform plugin \"xcb\" in \"\" "
          "even though it was found."_s},
+        {"Qt 6.8's xcb-cursor advice, printed whatever broke, is not taken for the reason",
+         {u"From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform "
+          "plugin."_s,
+          couldNotLoad("xcb"), kNoPlugin},
+         {},
+         u"quistel: cannot open a window: Could not load the Qt platform plugin \"xcb\" in \"\" "
+         "even though it was found."_s},
         {"a plugin's own last word before it failed",
          {u"EGL not available"_s, u"eglfs: could not open the framebuffer"_s, couldNotLoad("eglfs"),
           kNoPlugin},
@@ -114,9 +124,6 @@ TEST(PlatformFailureLine, NamesWhatFailedAndWhatToDo)
 TEST(PlatformFailureLine, OnlyQtsPlatformReportCounts)
 {
     EXPECT_TRUE(isPlatformFailure(kNoPlugin));
-    EXPECT_TRUE(isPlatformFailure(
-        u"This application failed to start because it could not find or load the Qt platform "
-        "plugin \"xcb\"\nin \"\"."_s));
     EXPECT_FALSE(
         isPlatformFailure(u"QApplication: invalid style override 'nosuch' passed, ignoring it."_s));
     EXPECT_FALSE(isPlatformFailure(u"ASSERT: \"x\" in file a.cpp, line 1"_s));
@@ -131,9 +138,11 @@ struct Recorded
     QString text;
 };
 std::vector<Recorded> recorded;
+std::mutex recordedMutex;
 
 void recordingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    const std::lock_guard lock(recordedMutex);
     recorded.push_back({type, QString::fromLatin1(context.category), text});
 }
 
@@ -192,7 +201,46 @@ TEST_F(Guard, KeepsTheUsersLoggingRules)
     EXPECT_FALSE(platformCategory().isWarningEnabled());
 }
 
+// Qt logs from its own threads too (the X11 reader): every message passes on
+// once, in order, whether it came before, during or after the release.
+TEST_F(Guard, TakesMessagesFromAnyThread)
+{
+    constexpr int kMessages = 2000;
+    {
+        PlatformStartGuard guard;
+        std::thread logger([] {
+            for (int i = 0; i < kMessages; ++i)
+                qCWarning(platformCategory, "from another thread %d", i);
+        });
+        // Some are held, some meet the release, the rest come after it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        guard.started();
+        logger.join();
+    }
+    const std::lock_guard lock(recordedMutex);
+    ASSERT_EQ(recorded.size(), static_cast<std::size_t>(kMessages));
+    for (int i = 0; i < kMessages; ++i)
+        EXPECT_EQ(recorded[static_cast<std::size_t>(i)].text, u"from another thread %1"_s.arg(i));
+}
+
 #ifdef Q_OS_UNIX
+TEST_F(Guard, IgnoredInterruptStaysIgnored)
+{
+    // A job started in the background ignores Ctrl-C, and so it stays.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN; // NOLINT(cppcoreguidelines-pro-type-union-access)
+    struct sigaction before = {};
+    sigaction(SIGINT, &ignore, &before);
+    {
+        PlatformStartGuard guard;
+        qWarning("held");
+        std::raise(SIGINT);
+    }
+    sigaction(SIGINT, &before, nullptr);
+    ASSERT_EQ(recorded.size(), 1U);
+    EXPECT_EQ(recorded[0].text, u"held"_s);
+}
+
 TEST_F(Guard, HoldsTheStandardErrorStreamUntilStarted)
 {
     std::FILE *capture = std::tmpfile();
@@ -266,8 +314,40 @@ TEST_F(GuardDeathTest, CrashShowsWhatWasHeld)
                 qWarning("held before the crash");
                 std::raise(signal);
             },
-            "written before the crash\n(.|\n)*held before the crash");
+            // Printed as Qt prints it: no category for the default one.
+            "written before the crash\n(.|\n)*(^|\n)held before the crash\n");
     }
+}
+
+TEST_F(GuardDeathTest, InterruptOrStopRequestShowsWhatWasHeld)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        EXPECT_EXIT(
+            {
+                qInstallMessageHandler(nullptr);
+                PlatformStartGuard guard;
+                std::fputs("written before the signal\n", stderr);
+                std::fflush(stderr);
+                qCWarning(platformCategory, "held before the signal");
+                std::raise(signal);
+            },
+            ::testing::KilledBySignal(signal),
+            "written before the signal\n(.|\n)*qt\\.qpa\\.test: held before the signal\n");
+    }
+}
+
+TEST_F(GuardDeathTest, ExitWhileStartingShowsWhatWasHeld)
+{
+    EXPECT_EXIT(
+        {
+            qInstallMessageHandler(nullptr);
+            PlatformStartGuard guard;
+            std::fputs("a library's last words\n", stderr);
+            qWarning("held before exit");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "a library's last words\n(.|\n)*held before exit\n");
 }
 #endif
 

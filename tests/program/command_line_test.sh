@@ -44,17 +44,25 @@ refused=(
     "somefile|Unexpected argument 'somefile'."
     "-display|Unknown option 'display'."
 )
-# What the toolkit leaves is checked once it has taken its own options, so
-# these run where a platform can start.
+# Refused whether a platform can start or not (no display at all).
 for row in "${refused[@]}"; do
     argument=${row%%|*}
     message=${row#*|}
-    run QT_QPA_PLATFORM=offscreen "$program" "$argument"
-    check "$argument: exit 2, never opening a window" test "$status" -eq 2
-    check "$argument: says what is wrong first" test "$(head -n 1 <<<"$err")" = "quistel: $message"
-    check "$argument: then the usage" grep -q '^Usage: quistel \[options\]$' <<<"$err"
-    check "$argument: nothing on stdout" test -z "$out"
+    for where in "QT_QPA_PLATFORM=offscreen|offscreen" "QUISTEL_NONE=|no display"; do
+        run "${where%%|*}" "$program" "$argument"
+        on=" (${where#*|})"
+        check "$argument$on: exit 2, never opening a window" test "$status" -eq 2
+        check "$argument$on: says what is wrong first" \
+            test "$(head -n 1 <<<"$err")" = "quistel: $message"
+        check "$argument$on: then the usage" grep -q '^Usage: quistel \[options\]$' <<<"$err"
+        check "$argument$on: nothing on stdout" test -z "$out"
+    done
 done
+# An option of the X11 platform's that the platform in use does not take.
+run QT_QPA_PLATFORM=offscreen "$program" -display :0
+check "-display on another platform: exit 2" test "$status" -eq 2
+check "-display on another platform: refused" \
+    test "$(head -n 1 <<<"$err")" = "quistel: Unknown option 'display'."
 
 # The toolkit's own options reach it: the window opens (offscreen) and keeps running.
 run timeout 3 "$program" -platform offscreen -style Fusion -reverse
@@ -68,6 +76,8 @@ check "a bad style: Qt's warning is shown" grep -q "invalid style override 'nosu
 run QT_FATAL_WARNINGS=1 "$program" -platform offscreen -style nosuch
 check "fatal warnings: aborts as Qt does" test "$status" -eq 134
 check "fatal warnings: the warning is shown" grep -q "invalid style override 'nosuch'" <<<"$err"
+check "fatal warnings: as Qt prints it, with no category for the default one" \
+    test -z "$(grep '^default: ' <<<"$err")"
 
 # --- every way the platform can fail to start: one line, exit 1, no abort
 # An X server that demands a cookie the client does not have.

@@ -22,9 +22,9 @@ int main(int argc, char *argv[])
         return 1;
     const QByteArray root = QFile::encodeName(home.path());
     qputenv("HOME", root);
-    for (const auto &[variable, name] : {std::pair{"XDG_CONFIG_HOME", "config"},
-                                         std::pair{"XDG_CACHE_HOME", "cache"},
-                                         std::pair{"XDG_DATA_HOME", "data"}}) {
+    for (const auto &[variable, name] :
+         {std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_CACHE_HOME", "cache"},
+          std::pair{"XDG_DATA_HOME", "data"}}) {
         const QByteArray path = root + '/' + name;
         QDir().mkpath(QFile::decodeName(path));
         qputenv(variable, path);
