@@ -5,6 +5,7 @@
 # Configures and builds one preset (default: "default"). In CI warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/source-date.sh
 preset=${1:-default}
 shift || true
 werror=OFF

@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+source scripts/source-date.sh
 scripts/setup.sh windows >&2
 
 # --- Qt for Windows: static, release, only what the program uses.
