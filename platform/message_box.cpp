@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <algorithm>
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -32,13 +31,13 @@ namespace {
 QMessageBox::Icon iconFor(std::uint32_t style)
 {
     switch (style & 0xF0) {
-    case MB_ICONERROR:
+    case MessageBoxStyle::IconError:
         return QMessageBox::Critical;
-    case MB_ICONQUESTION:
+    case MessageBoxStyle::IconQuestion:
         return QMessageBox::Question;
-    case MB_ICONWARNING:
+    case MessageBoxStyle::IconWarning:
         return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
+    case MessageBoxStyle::IconInformation:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;
@@ -171,9 +170,10 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
     if (QLabel *label = promptLabel(*box); label && promptLanguage != box->locale())
         setTextLanguage(*label, promptLanguage);
     // A box does not take its owner's direction; it is set on the box itself.
-    box->setLayoutDirection((style & MB_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
+    box->setLayoutDirection((style & MessageBoxStyle::RtlReading) ? Qt::RightToLeft
+                                                                  : Qt::LeftToRight);
 #ifdef Q_OS_WIN
-    if (style & MB_RTLREADING) {
+    if (style & MessageBoxStyle::RtlReading) {
         // The title reads right to left, as the system's own boxes do. Not
         // the mirrored layout (WS_EX_LAYOUTRTL): it would mirror what Qt
         // draws inside the box too, which Qt has already laid out right to left.
@@ -182,7 +182,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
                           GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_RTLREADING);
     }
 #endif
-    if (style & MB_RIGHT) {
+    if (style & MessageBoxStyle::Right) {
         // No API aligns the prompt.
         if (QLabel *label = promptLabel(*box))
             label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -199,16 +199,8 @@ void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_
     do
         box->exec();
     while (takeReshowRequest(*box));
-    if (owner) {
-        // When a box goes, some window managers give the keyboard to no
-        // window, others (xfwm4) to another program's a moment later: the
-        // owner asks for it now, and again after that moment if it must.
-        owner->activateWindow();
-        QTimer::singleShot(200, owner, [owner] {
-            if (!owner->isActiveWindow())
-                owner->activateWindow();
-        });
-    }
+    if (owner)
+        takeKeyboardBack(*owner);
 }
 
 } // namespace quistel

@@ -114,8 +114,8 @@ QAccessibleInterface *labelWithLanguage(const QString &, QObject *object)
     auto *label = qobject_cast<QLabel *>(object);
     // Only plain text labels with a locale set on them; pictures and
     // everything else stay Qt's.
-    if (!label || !label->testAttribute(Qt::WA_SetLocale) ||
-        !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
+    if (!label || !label->testAttribute(Qt::WA_SetLocale) || !label->pixmap().isNull() ||
+        label->movie())
         return nullptr;
     return new LabelWithLanguage(label);
 }

@@ -70,9 +70,10 @@ private:
     {
         if (state == Qt::WindowNoState || state == Qt::WindowActive || m_queued)
             return;
-        // Out of the toolkit's event handling, which may hold the title bar.
+        // Once the toolkit's event handling, which may hold the title bar
+        // that asked, has returned; one request at a time.
         m_queued = true;
-        showAgain();
+        QTimer::singleShot(0, this, &NormalStateKeeper::showAgain);
     }
 
     void showAgain()
@@ -98,19 +99,30 @@ private:
 
 } // namespace
 
-bool keepNormalState(QWidget &window)
+void keepNormalState(QWidget &window)
 {
     if (!onWayland())
-        return false;
+        return;
     window.winId(); // the window whose states are watched
     new NormalStateKeeper(window);
-    return true;
 }
 
 void showOwnTitle(QWidget &window)
 {
     if (onWayland())
         window.setWindowTitle(window.windowTitle().trimmed());
+}
+
+void takeKeyboardBack(QWidget &window)
+{
+    window.activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    constexpr int kSecondAskMs = 200;
+    QTimer::singleShot(kSecondAskMs, &window, [&window] {
+        if (!window.isActiveWindow())
+            window.activateWindow();
+    });
 }
 
 bool takeReshowRequest(QWidget &dialog)
@@ -193,17 +205,24 @@ void keepOffTaskbarAndFixed(QWidget &window)
 
 namespace {
 
-xcb_window_t rootOf(xcb_connection_t *connection)
+// The root of the window's own screen (with DISPLAY=:N.1 not the first's).
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
 {
-    const xcb_setup_t *setup = xcb_get_setup(connection);
-    return xcb_setup_roots_iterator(setup).data->root;
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    if (geometry)
+        return geometry->root;
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 // Once the window manager has framed the window (it sets the frame's extents,
 // or maps the window it has reparented), centres the frame. A busy window
-// manager may still apply its own placement after that, so for a moment the
-// frame is put back wherever it lands elsewhere; then the filter goes and the
-// window is the user's to move. The window owns it.
+// manager may still apply its own placement after that, so for a second the
+// frame is put back, three times at most, wherever it lands elsewhere; then
+// the filter goes and the window is the user's to move. Where nothing frames
+// the window within a while (no window manager), the filter goes too. The
+// window owns it.
 class FrameCentring final : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -211,6 +230,10 @@ public:
         : QObject(&window), m_window(window), m_id(id), m_frameExtents(frameExtents)
     {
         qApp->installNativeEventFilter(this);
+        QTimer::singleShot(kUnframedMs, this, [this] {
+            if (!m_framed)
+                deleteLater();
+        });
     }
     ~FrameCentring() override { qApp->removeNativeEventFilter(this); }
     FrameCentring(const FrameCentring &) = delete;
@@ -255,6 +278,7 @@ private:
     }
 
     static constexpr int kSettlingMs = 1000;
+    static constexpr int kUnframedMs = 30000;
     static constexpr int kMostPlacements = 3; // never a tug of war with the window manager
 
     QWidget &m_window;
@@ -288,7 +312,7 @@ void listOnTaskbar(QWidget &window, bool listed)
     message.data.data32[1] = skipTaskbar;
     message.data.data32[3] = kFromApplication;
     // NOLINTEND(cppcoreguidelines-pro-type-union-access)
-    xcb_send_event(connection, 0, rootOf(connection),
+    xcb_send_event(connection, 0, rootOf(connection, message.window),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);

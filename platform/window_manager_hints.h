@@ -22,7 +22,9 @@ void listOnTaskbar(QWidget &window, bool listed);
 // Centres the window as the user sees it, frame included, on the screen the
 // pointer is on (else the primary one). The frame is known only once the
 // window manager has framed the window, so on X11 it centres again then,
-// once; elsewhere the platform knows the frame before the window is shown.
+// and puts the frame back if a busy window manager moves it within the
+// second after (three times at most); elsewhere the platform knows the frame
+// before the window is shown.
 void centreOnScreen(QWidget &window);
 
 // On Wayland the toolkit draws the title bar itself, with minimise and
@@ -31,13 +33,18 @@ void centreOnScreen(QWidget &window);
 // minimised one has no way back where the desktop lists no tool windows. So
 // when either state is asked for, the window is shown again in its normal
 // state instead. Call once the native window exists; elsewhere it does
-// nothing. Returns whether it watches the window.
-bool keepNormalState(QWidget &window);
+// nothing.
+void keepNormalState(QWidget &window);
 
 // On Wayland the toolkit draws the title itself, centred and clipped short
 // of its buttons: leading spaces, which centre a title elsewhere, would push
 // it out of sight there, so they go. Elsewhere it does nothing.
 void showOwnTitle(QWidget &window);
+
+// Asks for the keyboard for the window, after a message box over it went:
+// some window managers then give it to no window. On X11 it asks again a
+// moment later if it must: xfwm4 hands it to another program's window then.
+void takeKeyboardBack(QWidget &window);
 
 // Whether keepNormalState() has just hidden the dialog to show it again: its
 // exec() has then returned early, and is to be called again.

@@ -117,9 +117,11 @@ void MainWindow::loaded()
 void MainWindow::okClicked()
 {
     if (m_code.checkEntry(m_ui->Text1->text().toStdU16String()))
-        m_messageBoxes.show(this, u"It's Correct!"_s, MB_ICONINFORMATION, u"Good"_s, locale());
+        m_messageBoxes.show(this, u"It's Correct!"_s, MessageBoxStyle::IconInformation, u"Good"_s,
+                            locale());
     else
-        m_messageBoxes.show(this, u"It isn't Correct!"_s, MB_ICONWARNING, u"Error"_s, locale());
+        m_messageBoxes.show(this, u"It isn't Correct!"_s, MessageBoxStyle::IconWarning, u"Error"_s,
+                            locale());
 }
 
 void MainWindow::changeCodeClicked()
@@ -140,14 +142,15 @@ void MainWindow::showCode()
 
 void MainWindow::aboutClicked()
 {
-    m_messageBoxes.show(this, wholeText(m_ui->Text2), MB_RIGHT | MB_RTLREADING, u"درباره ما..."_s,
+    m_messageBoxes.show(this, wholeText(m_ui->Text2),
+                        MessageBoxStyle::Right | MessageBoxStyle::RtlReading, u"درباره ما..."_s,
                         m_ui->Text2->locale());
 }
 
 void MainWindow::closeClicked()
 {
+    // The window quits the program as it closes (WA_QuitOnClose).
     close();
-    QCoreApplication::exit(0);
 }
 
 } // namespace quistel
