@@ -5,10 +5,12 @@
 # Installs the Debian packages the project needs for one purpose, and those
 # of the purposes it builds on. Non-interactive; uses sudo when not root; does
 # nothing when all are there.
-# Usage: scripts/setup.sh [run|package|test|fonts|windows]   (default: test;
-# fonts is only what scripts/make-fonts.sh needs, windows what
-# scripts/windows.sh needs)
+# Usage: scripts/setup.sh [--list] [run|package|test|fonts|windows]
+#   (default: test; fonts is only what scripts/make-fonts.sh needs, windows
+#   what scripts/windows.sh needs; --list prints the packages and installs nothing)
 set -euo pipefail
+list=
+[ "${1:-}" = --list ] && list=1 && shift
 purpose=${1:-test}
 
 # run: build the program and open its window.
@@ -26,7 +28,7 @@ run=(
 package=(dpkg-dev file)
 # test: the tests, the static checks, the fuzzer and the benchmarks.
 test=(
-    git libgtest-dev libgmock-dev libbenchmark-dev
+    git libgtest-dev libgmock-dev libbenchmark-dev faketime
     clang libclang-rt-14-dev clang-format clang-tidy valgrind
     # a display for the program tests and screenshots
     xvfb xauth openbox x11-utils x11-xserver-utils xdotool wmctrl imagemagick weston xwayland
@@ -48,6 +50,8 @@ windows=(
     cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip unzip
     wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick icoutils
+    # the reproducibility check: a second build three days later by the clock
+    git faketime
 )
 # fonts: remaking the carried fonts from Debian's.
 fonts=(fonttools fonts-comic-neue fonts-dejavu-core)
@@ -63,6 +67,10 @@ windows) packages=("${windows[@]}") ;;
     exit 2
     ;;
 esac
+if [ -n "$list" ]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 # Qt's source package for the Windows build: a deb-src stanza mirroring the
 # machine's own Debian sources, once.

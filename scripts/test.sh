@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Installs what is missing, builds, and runs the whole test suite; with the
-# default preset also builds the Debian package and tests it.
+# default preset also builds the Debian package, tests it, and checks that two
+# builds of the commit give the same package.
 # Usage: scripts/test.sh [preset]   (presets: default, asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,4 +15,6 @@ ctest --preset "$preset" -j "$(nproc)"
 if [ "$preset" = default ]; then
     deb=$(scripts/package.sh)
     bash tests/package/deb_test.sh "$deb"
+    # Built again from two clones of the commit, three days apart: the same bytes.
+    bash tests/package/reproducible_test.sh deb
 fi

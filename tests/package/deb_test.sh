@@ -68,6 +68,17 @@ for licence in Expat OFL-1.1 bitstream-vera; do
     check "copyright states the $licence licence" \
         grep -q "^License: $licence\$" "$root/usr/share/doc/quistel/copyright"
 done
+# The package's fields agree with what it installs.
+doc=$root/usr/share/doc/quistel
+check "Version is the program's, release 1" \
+    test "$(field Version)" = "$("$root/usr/bin/quistel" --version | sed -n 's/^quistel //p')-1"
+check "Homepage is the metainfo's" \
+    grep -qF "<url type=\"homepage\">$(field Homepage)" \
+    "$root/usr/share/metainfo/org.example.quistel.metainfo.xml"
+check "Maintainer signed the changelog" \
+    grep -qF -- " -- $(field Maintainer)  " <<<"$(gzip -dc "$doc/changelog.Debian.gz")"
+check "the changelog's version is the package's" \
+    grep -q "^quistel ($(field Version)) " <<<"$(gzip -dc "$doc/changelog.Debian.gz")"
 check "dpkg lists it as installed" \
     grep -q 'install ok installed' <<<"$(dpkg --root="$root" -s quistel 2>/dev/null)"
 check "removes cleanly" dpkg --root="$root" --force-not-root --force-script-chrootless -r quistel >/dev/null

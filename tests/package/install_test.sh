@@ -40,4 +40,50 @@ check "metainfo launches the desktop file" \
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$root/share/metainfo/$id.metainfo.xml"
 
+# --- what the files say of the program agrees with the program itself
+program=$(basename "$(find "$root/bin" -type f -perm -u+x | head -n 1)")
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/$program" --version | sed -n 's/^quistel //p')
+desktop=$root/share/applications/$id.desktop
+metainfo=$root/share/metainfo/$id.metainfo.xml
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+tag() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo" | head -n 1; }
+manual=$(gzip -dc "$root/share/man/man1/quistel.1.gz")
+read -r _ _ _ man_date _ man_version _ <<<"$(grep '^\.TH ' <<<"$manual" | tr -d '"')"
+release_date=$(sed -n 's/.*<release version="[^"]*" date="\([^"]*\)".*/\1/p' "$metainfo")
+check "the program answers its version ($version)" test "$version" = 1.00
+check "desktop entry: Exec starts the installed program" \
+    test "$(entry Exec | cut -d' ' -f1)" = "$program"
+check "desktop entry: named Quistel, as the window's title" test "$(entry Name)" = Quistel
+check "desktop entry: an application, not for a terminal" \
+    test "$(entry Type) $(entry Terminal)" = "Application false"
+check "desktop entry: shown in menus" test -z "$(entry NoDisplay)$(entry Hidden)"
+check "desktop entry: its icon is installed" \
+    test -n "$(find "$root/share/icons/hicolor" -name "$(entry Icon).*")"
+check "metainfo: its id is the desktop entry's" test "$(tag id)" = "$id"
+check "metainfo: named as the desktop entry" test "$(tag name)" = "$(entry Name)"
+check "metainfo: provides the installed program" test "$(tag binary)" = "$program"
+check "metainfo: its release is the program's version" \
+    grep -q "<release version=\"$version\"" "$metainfo"
+check "manual page: its header carries the program's version" \
+    test "$man_version" = "$version"
+check "manual page: dated as the release ($man_date, $release_date)" \
+    test -n "$release_date" -a "$man_date" = "$release_date"
+check "manual page: names the program" grep -q "^$program \\\\- " <<<"$manual"
+changelog=$(gzip -dc "$root/share/doc/quistel/changelog.Debian.gz")
+check "changelog: its first entry is this version" \
+    grep -q "^quistel ($version-1) " <<<"$(head -n 1 <<<"$changelog")"
+check "changelog: dated as the release" \
+    test "$(date -u -d "$(sed -n 's/^ -- .*>  //p' <<<"$changelog" | head -n 1)" +%F)" = "$release_date"
+copyright=$root/share/doc/quistel/copyright
+check "copyright: names the program upstream" \
+    test "$(sed -n 's/^Upstream-Name: //p' "$copyright")" = quistel
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+for file in $(sed -n 's/^Files: //p' "$copyright" | tr ' ' '\n' | grep -v '^\*$'); do
+    check "copyright: $file is in the sources" test -f "$source_dir/$file"
+done
+for font in "$source_dir"/platform/fonts/*.ttf; do
+    check "copyright: states who made $(basename "$font")" \
+        grep -q "^Files: .*platform/fonts/$(basename "$font")" "$copyright"
+done
+
 finish

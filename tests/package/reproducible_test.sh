@@ -25,7 +25,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 git clone -q --depth 1 "file://$source" "$work/first" || exit 1
 git clone -q --no-hardlinks "$source" "$work/a/much/longer/path/second" || exit 1
-git -C "$work/a/much/longer/path/second" checkout -q "$(git -C "$work/first" rev-parse HEAD)"
+git -C "$work/a/much/longer/path/second" -c advice.detachedHead=false checkout -q "$(git -C "$work/first" rev-parse HEAD)"
 
 # made FOLDER [WRAPPER...]: builds there; prints the files made, with their full paths.
 made()
