@@ -54,9 +54,26 @@ closure_of()
 }
 # Every Debian system has these (util-linux's unshare, say).
 essential=$(dpkg-query -W -f='${Package} ${Essential} ${Priority}\n' | awk '$2 == "yes" || $3 == "required" { print $1 }')
+# A purpose whose packages are not all installed here is not set up (the
+# Windows one, before scripts/windows.sh ran): its tools are not looked at.
+set_up()
+{
+    local package
+    for package in $(bash "$setup" --list "$1"); do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            return 1
+    done
+}
+declare -A unset_purposes
 for row in "${tools[@]}"; do
     tool=${row%%|*}
     purpose=${row#*|}
+    if [ -z "${unset_purposes[$purpose]+x}" ]; then
+        set_up "$purpose" && unset_purposes[$purpose]= || unset_purposes[$purpose]=1
+        [ -z "${unset_purposes[$purpose]}" ] ||
+            echo "note: the $purpose packages are not installed here; its tools are not checked"
+    fi
+    [ -z "${unset_purposes[$purpose]}" ] || continue
     # Debian's own, not a local stand-in that comes first on the PATH.
     path=$(PATH=/usr/sbin:/usr/bin:/sbin:/bin command -v "$tool") || {
         check "$tool is installed" false

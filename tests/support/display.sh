@@ -44,9 +44,17 @@ session_processes()
 
 stop_display()
 {
-    local pid leftover
+    local pid leftover alive
     for pid in "${display_pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
+    # A process busy or deaf to the request gets five seconds, then the kill.
+    for _ in $(seq 50); do
+        alive=
+        for pid in "${display_pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        [ -z "$alive" ] && break
+        sleep 0.1
+    done
+    for pid in "${display_pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+    wait "${display_pids[@]}" 2>/dev/null
     # What the bus started, and anything else the session left.
     for _ in $(seq 20); do
         leftover=$(session_processes)
