@@ -9,12 +9,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace quistel {
 
 struct CommandLine
 {
-    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+    enum class Action : std::uint8_t { Run, ShowHelp, ShowVersion, Refuse };
 
     Action action = Action::Run;
     // With Refuse: what is wrong, as one line without the program's name.

@@ -40,7 +40,10 @@ void drawNewCode(benchmark::State &state)
     BenchCode bench;
     for (auto _ : state) {
         bench.code.drawNewCode(kAlphabet);
-        benchmark::DoNotOptimize(bench.code.codeSlots());
+        // A pointer lvalue: DoNotOptimize of a const reference is deprecated (1.9).
+        const auto *slots = &bench.code.codeSlots();
+        benchmark::DoNotOptimize(slots);
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(drawNewCode);

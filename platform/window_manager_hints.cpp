@@ -127,8 +127,12 @@ void takeKeyboardBack(QWidget &window)
 
 bool takeReshowRequest(QWidget &dialog)
 {
-    auto *keeper = dialog.findChild<NormalStateKeeper *>(
-        QString::fromLatin1(NormalStateKeeper::kName), Qt::FindDirectChildrenOnly);
+    // Not findChild(): the keeper has no meta-object of its own, which Qt 6.8 requires.
+    NormalStateKeeper *keeper = nullptr;
+    for (QObject *child : dialog.children()) {
+        if (child->objectName() == QLatin1String(NormalStateKeeper::kName))
+            keeper = dynamic_cast<NormalStateKeeper *>(child);
+    }
     if (!keeper || !keeper->reshowRequested)
         return false;
     keeper->reshowRequested = false;

@@ -29,7 +29,7 @@ package=(dpkg-dev file)
 # test: the tests, the static checks, the fuzzer and the benchmarks.
 test=(
     git libgtest-dev libgmock-dev libbenchmark-dev faketime
-    clang libclang-rt-14-dev clang-format clang-tidy valgrind
+    clang libclang-rt-dev clang-format clang-tidy valgrind
     # a display for the program tests and screenshots
     xvfb xauth openbox x11-utils x11-xserver-utils xdotool wmctrl imagemagick weston xwayland
     # themes and a taskbar, as users' desktops have them
