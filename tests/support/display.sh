@@ -40,32 +40,35 @@ session_processes()
         tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "QUISTEL_SESSION=$display_work" &&
             echo "$pid"
     done
+    return 0
 }
 
 stop_display()
 {
     local pid leftover alive
-    for pid in "${display_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    # Whatever fails here (a process already gone) fails quietly, also
+    # under set -e.
+    for pid in "${display_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     # A process busy or deaf to the request gets five seconds, then the kill.
     for _ in $(seq 50); do
         alive=
-        for pid in "${display_pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+        for pid in "${display_pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1 || true; done
         [ -z "$alive" ] && break
         sleep 0.1
     done
-    for pid in "${display_pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
-    wait "${display_pids[@]}" 2>/dev/null
+    for pid in "${display_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+    wait "${display_pids[@]}" 2>/dev/null || true
     # What the bus started, and anything else the session left.
     for _ in $(seq 20); do
         leftover=$(session_processes)
         [ -z "$leftover" ] && break
         # shellcheck disable=SC2086 # one pid a word
-        kill $leftover 2>/dev/null
+        kill $leftover 2>/dev/null || true
         sleep 0.1
     done
     leftover=$(session_processes)
     # shellcheck disable=SC2086
-    [ -z "$leftover" ] || kill -KILL $leftover 2>/dev/null
+    [ -z "$leftover" ] || kill -KILL $leftover 2>/dev/null || true
     rm -rf "$display_work"
 }
 trap stop_display EXIT
