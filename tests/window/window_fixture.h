@@ -8,6 +8,8 @@
 #include "recording_message_boxes.h"
 #include "window_controls.h"
 
+#include <QDir>
+#include <QImage>
 #include <QTest>
 #include <cctype>
 #include <gtest/gtest.h>
@@ -15,6 +17,15 @@
 #include <string>
 
 namespace quistel::testing {
+
+// Keeps a picture of what a test drew, to look at, in the folder that
+// QUISTEL_KEEP_SCREENSHOTS names; without it, nowhere.
+inline void keepPicture(const QImage &image, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUISTEL_KEEP_SCREENSHOTS");
+    if (!folder.isEmpty())
+        image.save(QDir(folder).filePath(name));
+}
 
 // A window whose first code is q7B0x and whose next is aaaaa, with message
 // boxes recorded rather than shown. Base is ::testing::Test, or

@@ -45,7 +45,7 @@ TEST_F(WindowTest, DrawsTheColoursTheCodeAndTheRedHint)
     window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     const QImage image = window().grab().toImage();
-    image.save(QDir::current().filePath(QStringLiteral("window.png")));
+    keepPicture(image, QStringLiteral("window.png"));
 
     // The margin between the controls shows the window colour.
     EXPECT_EQ(colourAt(image, {3, 110}), QColor(255, 224, 192));

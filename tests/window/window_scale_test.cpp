@@ -151,8 +151,7 @@ TEST_F(Scaled, GeometryFollowsTheLogicalDpiAndScalesSharp)
     const QImage image = window().grab().toImage();
     EXPECT_DOUBLE_EQ(image.devicePixelRatio(), scale);
     EXPECT_EQ(image.size(), (QSizeF(expected) * scale).toSize());
-    image.save(
-        QDir::current().filePath(u"window@%1x-%2dpi.png"_s.arg(scale).arg(window().logicalDpiY())));
+    keepPicture(image, u"window@%1x-%2dpi.png"_s.arg(scale).arg(window().logicalDpiY()));
 }
 
 TEST_F(Scaled, CentredOnTheScreen)
