@@ -31,13 +31,13 @@ namespace {
 QMessageBox::Icon iconFor(std::uint32_t style)
 {
     switch (style & 0xF0) {
-    case MessageBoxStyle::IconError:
+    case kMbIconError:
         return QMessageBox::Critical;
-    case MessageBoxStyle::IconQuestion:
+    case kMbIconQuestion:
         return QMessageBox::Question;
-    case MessageBoxStyle::IconWarning:
+    case kMbIconWarning:
         return QMessageBox::Warning;
-    case MessageBoxStyle::IconInformation:
+    case kMbIconInformation:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;
@@ -170,10 +170,9 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
     if (QLabel *label = promptLabel(*box); label && promptLanguage != box->locale())
         setTextLanguage(*label, promptLanguage);
     // A box does not take its owner's direction; it is set on the box itself.
-    box->setLayoutDirection((style & MessageBoxStyle::RtlReading) ? Qt::RightToLeft
-                                                                  : Qt::LeftToRight);
+    box->setLayoutDirection((style & kMbRtlReading) ? Qt::RightToLeft : Qt::LeftToRight);
 #ifdef Q_OS_WIN
-    if (style & MessageBoxStyle::RtlReading) {
+    if (style & kMbRtlReading) {
         // The title reads right to left, as the system's own boxes do. Not
         // the mirrored layout (WS_EX_LAYOUTRTL): it would mirror what Qt
         // draws inside the box too, which Qt has already laid out right to left.
@@ -182,7 +181,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
                           GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_RTLREADING);
     }
 #endif
-    if (style & MessageBoxStyle::Right) {
+    if (style & kMbRight) {
         // No API aligns the prompt.
         if (QLabel *label = promptLabel(*box))
             label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);

@@ -16,14 +16,12 @@ namespace quistel {
 // The window system's message-box style bits; a style is their sum. Its
 // headers name them MB_ICONWARNING and so on, as macros, which these names
 // must not meet.
-namespace MessageBoxStyle {
-inline constexpr std::uint32_t IconError = 0x10;
-inline constexpr std::uint32_t IconQuestion = 0x20;
-inline constexpr std::uint32_t IconWarning = 0x30;
-inline constexpr std::uint32_t IconInformation = 0x40;
-inline constexpr std::uint32_t Right = 0x80000;
-inline constexpr std::uint32_t RtlReading = 0x100000;
-} // namespace MessageBoxStyle
+inline constexpr std::uint32_t kMbIconError = 0x10;
+inline constexpr std::uint32_t kMbIconQuestion = 0x20;
+inline constexpr std::uint32_t kMbIconWarning = 0x30;
+inline constexpr std::uint32_t kMbIconInformation = 0x40;
+inline constexpr std::uint32_t kMbRight = 0x80000;
+inline constexpr std::uint32_t kMbRtlReading = 0x100000;
 
 // A modal box with the prompt, the title and one OK button, over the owner,
 // configured from the style bits. The prompt's CR LF line ends become line

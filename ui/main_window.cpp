@@ -117,11 +117,9 @@ void MainWindow::loaded()
 void MainWindow::okClicked()
 {
     if (m_code.checkEntry(m_ui->Text1->text().toStdU16String()))
-        m_messageBoxes.show(this, u"It's Correct!"_s, MessageBoxStyle::IconInformation, u"Good"_s,
-                            locale());
+        m_messageBoxes.show(this, u"It's Correct!"_s, kMbIconInformation, u"Good"_s, locale());
     else
-        m_messageBoxes.show(this, u"It isn't Correct!"_s, MessageBoxStyle::IconWarning, u"Error"_s,
-                            locale());
+        m_messageBoxes.show(this, u"It isn't Correct!"_s, kMbIconWarning, u"Error"_s, locale());
 }
 
 void MainWindow::changeCodeClicked()
@@ -142,8 +140,7 @@ void MainWindow::showCode()
 
 void MainWindow::aboutClicked()
 {
-    m_messageBoxes.show(this, wholeText(m_ui->Text2),
-                        MessageBoxStyle::Right | MessageBoxStyle::RtlReading, u"درباره ما..."_s,
+    m_messageBoxes.show(this, wholeText(m_ui->Text2), kMbRight | kMbRtlReading, u"درباره ما..."_s,
                         m_ui->Text2->locale());
 }
 

@@ -45,17 +45,16 @@ TEST(BuildMessageBox, StyleBitsChooseIconDirectionAndAlignment)
         bool rightAligned;
     } rows[] = {
         {"plain", 0, QMessageBox::NoIcon, Qt::LeftToRight, false},
-        {"exclamation", MessageBoxStyle::IconWarning, QMessageBox::Warning, Qt::LeftToRight, false},
-        {"information", MessageBoxStyle::IconInformation, QMessageBox::Information, Qt::LeftToRight,
-         false},
-        {"error", MessageBoxStyle::IconError, QMessageBox::Critical, Qt::LeftToRight, false},
-        {"question", MessageBoxStyle::IconQuestion, QMessageBox::Question, Qt::LeftToRight, false},
-        {"right to left", MessageBoxStyle::RtlReading, QMessageBox::NoIcon, Qt::RightToLeft, false},
-        {"right-aligned", MessageBoxStyle::Right, QMessageBox::NoIcon, Qt::LeftToRight, true},
-        {"both, as the About box", MessageBoxStyle::Right | MessageBoxStyle::RtlReading,
-         QMessageBox::NoIcon, Qt::RightToLeft, true},
-        {"exclamation, right to left", MessageBoxStyle::IconWarning | MessageBoxStyle::RtlReading,
-         QMessageBox::Warning, Qt::RightToLeft, false},
+        {"exclamation", kMbIconWarning, QMessageBox::Warning, Qt::LeftToRight, false},
+        {"information", kMbIconInformation, QMessageBox::Information, Qt::LeftToRight, false},
+        {"error", kMbIconError, QMessageBox::Critical, Qt::LeftToRight, false},
+        {"question", kMbIconQuestion, QMessageBox::Question, Qt::LeftToRight, false},
+        {"right to left", kMbRtlReading, QMessageBox::NoIcon, Qt::RightToLeft, false},
+        {"right-aligned", kMbRight, QMessageBox::NoIcon, Qt::LeftToRight, true},
+        {"both, as the About box", kMbRight | kMbRtlReading, QMessageBox::NoIcon, Qt::RightToLeft,
+         true},
+        {"exclamation, right to left", kMbIconWarning | kMbRtlReading, QMessageBox::Warning,
+         Qt::RightToLeft, false},
     };
     QWidget owner;
     for (const auto &row : rows) {
@@ -114,9 +113,8 @@ TEST(BuildMessageBox, APromptInAnotherLanguageSaysWhich)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const auto box = buildMessageBox(&owner, u"درباره"_s,
-                                         MessageBoxStyle::Right | MessageBoxStyle::RtlReading,
-                                         u"title"_s, row.language);
+        const auto box = buildMessageBox(&owner, u"درباره"_s, kMbRight | kMbRtlReading, u"title"_s,
+                                         row.language);
         box->show();
         const QLabel *label = promptLabel(*box, box->text());
         ASSERT_NE(label, nullptr);
@@ -148,8 +146,7 @@ TEST(BuildMessageBox, LinesStayWholeAndTheBoxStaysOnTheScreen)
                            u"وب‌سایت دوم : https://quistel.example.net\r\n"_s;
     QWidget owner;
     const auto box =
-        buildMessageBox(&owner, prompt, MessageBoxStyle::Right | MessageBoxStyle::RtlReading,
-                        u"title"_s, owner.locale());
+        buildMessageBox(&owner, prompt, kMbRight | kMbRtlReading, u"title"_s, owner.locale());
     box->show();
     QApplication::processEvents();
     QApplication::processEvents();

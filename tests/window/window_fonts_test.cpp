@@ -103,9 +103,9 @@ TEST_F(WindowTest, HintIsDrawnInABoldSansWithArabicGlyphs)
 
 TEST_F(WindowTest, AboutTextIsDrawnWithEveryPersianLetter)
 {
-    const auto box = buildMessageBox(&window(), wholeText(controls().aboutTextBox()),
-                                     MessageBoxStyle::Right | MessageBoxStyle::RtlReading,
-                                     u"title"_s, controls().aboutTextBox()->locale());
+    const auto box =
+        buildMessageBox(&window(), wholeText(controls().aboutTextBox()), kMbRight | kMbRtlReading,
+                        u"title"_s, controls().aboutTextBox()->locale());
     // The prompt's label, the one showing the box's text.
     const QLabel *label = nullptr;
     for (const QLabel *candidate : box->findChildren<QLabel *>())
