@@ -359,17 +359,15 @@ void sanitizerDied()
 }
 #endif
 
-// Passes on what was held and stops holding. Messages from other threads
-// meanwhile wait for the lock and then pass on, after what was held.
+// Passes on what was held and stops holding. A message from another thread
+// meanwhile waits for the lock and then passes on, after what was held: the
+// previous handler takes over only once the held messages are through it.
 void release(PlatformStartGuard::State &state)
 {
     const std::lock_guard lock(heldMutex);
     PlatformStartGuard::State *expected = &state;
     if (!activeGuard.compare_exchange_strong(expected, nullptr))
         return;
-    qInstallMessageHandler(state.previousHandler);
-    // Applies the user's rules to every category again.
-    QLoggingCategory::installFilter(state.previousFilter);
 #ifdef __SANITIZE_ADDRESS__
     __sanitizer_set_death_callback(nullptr);
 #endif
@@ -389,6 +387,9 @@ void release(PlatformStartGuard::State &state)
         state.previousHandler(message.type, context, message.text);
     }
     state.held.clear();
+    qInstallMessageHandler(state.previousHandler);
+    // Applies the user's rules to every category again.
+    QLoggingCategory::installFilter(state.previousFilter);
 }
 
 void platformCreated()
