@@ -61,7 +61,6 @@ open_at=1
 check "the window is announced by its title" hears "$open_at" '^ +Quistel\.$'
 check "the entry is announced with the code that labels it" hears "$open_at" "^$code text\\.\$"
 first=$(said "$open_at" | grep -oE "^$code" | head -n 1)
-window=$(xdotool search --onlyvisible --name 'Quistel$' | head -n 1)
 
 # Change Code from the keyboard, as Orca users reach it. (Orca says
 # nothing of a button clicked with the mouse: the click has focused it by
@@ -82,9 +81,13 @@ second=$(said "$press_at" | sed -n 's/^Change Code push button //p' | grep -oE "
 check "the code read is new (${first} then ${second})" \
     test -n "$first" -a -n "$second" -a "$first" != "$second"
 
-# About: the box is announced with its Persian title and text.
+# About, from the keyboard too (a click makes Orca cut short what it was
+# saying, at times the box itself): the box is announced with its Persian
+# title and text.
+xdotool key Tab
+check "About is announced" hears "$press_at" '^About \.\.\. push button\.$'
 about_at=$(log_end)
-xdotool mousemove --window "$window" $((128 + 40)) $((184 + 12)) click 1
+xdotool key space
 check "the About box is announced by its title" hears "$about_at" '^alert درباره ما\.\.\.$'
 check "and its text" hears "$about_at" 'نام برنامه : Quistel'
 close_at=$(log_end)
