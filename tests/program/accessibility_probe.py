@@ -39,9 +39,15 @@ def walk(accessible):
             yield from walk(child)
 
 
+# Roles by their AT-SPI value: the names change between releases
+# (at-spi2-core 2.56 says "button" where 2.46 says "push button").
+ROLES = {"push button": pyatspi.ROLE_PUSH_BUTTON, "text": pyatspi.ROLE_TEXT,
+         "label": pyatspi.ROLE_LABEL}
+
+
 def by_role_and_name(app, role, name):
     for accessible in walk(app):
-        if accessible.getRoleName() == role and accessible.name == name:
+        if accessible.getRole() == ROLES[role] and accessible.name == name:
             return accessible
     return None
 
