@@ -183,8 +183,10 @@ open_window()
     "$@" >"$display_work/program.log" 2>&1 &
     program_pid=$!
     display_pids+=("$program_pid")
-    wait_for "xdotool search --onlyvisible --name '$title'" 60 || return 1
-    window=$(xdotool search --onlyvisible --name "$title" | head -n 1)
+    # The program's own window: a window manager's frame may carry the same
+    # title (mutter 48's frames are windows of another process).
+    wait_for "xdotool search --all --onlyvisible --pid $program_pid --name '$title'" 60 || return 1
+    window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "$title" | head -n 1)
     # Framed: most window managers say so; some (i3) never do.
     wait_for "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" 10 || true
 }
