@@ -27,10 +27,10 @@ shoot()
 
 shoot docs/quistel.png
 xdotool mousemove --window "$window" 168 196 click 1
-wait_for "xdotool search --onlyvisible --name '^درباره'" ||
+wait_for "program_window '^درباره'" ||
     { echo "the About box did not appear" >&2; exit 1; }
 sleep 0.5
-box=$(xdotool search --onlyvisible --name '^درباره' | head -n 1)
+box=$(program_window '^درباره')
 import -frame -window "$box" docs/about.png
 close_window
 

@@ -97,20 +97,20 @@ check "centred on the screen" centred
 
 # The empty entry is wrong: an "Error" box over the window, dismissed with Enter.
 click_at 112 164
-check "OK shows an Error box" wait_for "xdotool search --onlyvisible --name '^Error\$'"
-box=$(xdotool search --onlyvisible --name '^Error$' | head -n 1)
+check "OK shows an Error box" wait_for "program_window '^Error\$'"
+box=$(program_window '^Error$')
 xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-check "the box goes away" wait_for "! xdotool search --onlyvisible --name '^Error\$'"
+check "the box goes away" wait_for "! program_window '^Error\$'"
 check "program still runs after the box" kill -0 "$program_pid"
 
 # "About ..." shows its box with the Persian title.
 click_at 168 196
-check "About shows its box" wait_for "xdotool search --onlyvisible --name '^درباره ما\.\.\.\$'"
-about=$(xdotool search --onlyvisible --name '^درباره ما\.\.\.$' | head -n 1)
+check "About shows its box" wait_for "program_window '^درباره ما\.\.\.\$'"
+about=$(program_window '^درباره ما\.\.\.$')
 # Keys go where the keyboard is: wait until the box has it.
 check "the About box has the keyboard" wait_for "test \"\$(xdotool getwindowfocus)\" = '$about'" 10
 xdotool key Return
-check "the About box goes away" wait_for "! xdotool search --onlyvisible --name '^درباره ما'"
+check "the About box goes away" wait_for "! program_window '^درباره ما'"
 
 wmctrl -i -c "$window"
 check "close box ends the program" ended

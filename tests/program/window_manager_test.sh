@@ -187,11 +187,11 @@ wait_for focused_here 5
 # --- a message box, all from the keyboard: Tab to OK, Space; Enter closes
 # the box; the window has the keyboard again, and Shift+Tab is back in the entry.
 xdotool key Tab space
-check "$wm: OK shows an Error box" wait_for "xdotool search --onlyvisible --name '^Error\$'"
-box=$(xdotool search --onlyvisible --name '^Error$' | head -n 1)
+check "$wm: OK shows an Error box" wait_for "program_window '^Error\$'"
+box=$(program_window '^Error$')
 check "$wm: the box has the keyboard" wait_for "focused_here $box" 5
 xdotool key Return
-check "$wm: the box goes away" wait_for "! xdotool search --onlyvisible --name '^Error\$'"
+check "$wm: the box goes away" wait_for "! program_window '^Error\$'"
 sleep 0.5
 check "$wm: the window has the keyboard again" wait_for focused_here 5
 xdotool key shift+Tab End

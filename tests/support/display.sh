@@ -183,12 +183,20 @@ open_window()
     "$@" >"$display_work/program.log" 2>&1 &
     program_pid=$!
     display_pids+=("$program_pid")
-    # The program's own window: a window manager's frame may carry the same
-    # title (mutter 48's frames are windows of another process).
-    wait_for "xdotool search --all --onlyvisible --pid $program_pid --name '$title'" 60 || return 1
-    window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "$title" | head -n 1)
+    wait_for "program_window '$title'" 60 || return 1
+    window=$(program_window "$title")
     # Framed: most window managers say so; some (i3) never do.
     wait_for "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" 10 || true
+}
+
+# program_window TITLE: the first shown window of the program open_window
+# started whose title matches the regular expression; fails when there is
+# none. By its process too: a window manager's frame may carry the same
+# title (mutter 48's frames are windows of another process).
+program_window()
+{
+    xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null |
+        head -n 1 | grep .
 }
 
 # close_window: ends the program open_window started.
