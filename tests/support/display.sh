@@ -57,7 +57,8 @@ stop_display()
         sleep 0.1
     done
     for pid in "${display_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-    wait "${display_pids[@]}" 2>/dev/null || true
+    # Only these: a bare wait would wait for every child the caller left.
+    [ ${#display_pids[@]} -eq 0 ] || wait "${display_pids[@]}" 2>/dev/null || true
     # What the bus started, and anything else the session left.
     for _ in $(seq 20); do
         leftover=$(session_processes)
