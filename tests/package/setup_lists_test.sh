@@ -64,16 +64,19 @@ set_up()
             return 1
     done
 }
-declare -A unset_purposes
+declare -A installed
 for row in "${tools[@]}"; do
     tool=${row%%|*}
     purpose=${row#*|}
-    if [ -z "${unset_purposes[$purpose]+x}" ]; then
-        set_up "$purpose" && unset_purposes[$purpose]= || unset_purposes[$purpose]=1
-        [ -z "${unset_purposes[$purpose]}" ] ||
+    if [ -z "${installed[$purpose]:-}" ]; then
+        installed[$purpose]=no
+        if set_up "$purpose"; then
+            installed[$purpose]=yes
+        else
             echo "note: the $purpose packages are not installed here; its tools are not checked"
+        fi
     fi
-    [ -z "${unset_purposes[$purpose]}" ] || continue
+    [ "${installed[$purpose]}" = yes ] || continue
     # Debian's own, not a local stand-in that comes first on the PATH.
     path=$(PATH=/usr/sbin:/usr/bin:/sbin:/bin command -v "$tool") || {
         check "$tool is installed" false

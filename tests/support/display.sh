@@ -29,19 +29,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=keyfile DBUS_SESSION_BUS_ADDRESS=disabled:
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM SESSION_MANAGER
 
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 # The processes of this session still running, but for the calling shell.
-session_processes()
-{
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
-        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "QUISTEL_SESSION=$display_work" &&
-            echo "$pid"
-    done
-    return 0
-}
+session_processes() { processes_with "QUISTEL_SESSION=$display_work"; }
 
 stop_display()
 {

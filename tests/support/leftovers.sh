@@ -7,17 +7,9 @@
 # its environment, inherited from its test.
 # Usage: leftovers.sh FOLDER
 set -u
+source "$(dirname "$0")/processes.sh"
 marker="QUISTEL_SUITE=$1"
-left()
-{
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] && continue
-        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "$marker" && echo "$pid"
-    done
-}
+left() { processes_with "$marker"; }
 # A process killed with its namespace takes a moment to go.
 for _ in $(seq 50); do
     [ -z "$(left)" ] && { echo "ok: nothing the session tests started still runs"; exit 0; }
