@@ -4,6 +4,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QtDebug>
 
 namespace quistel {
@@ -66,6 +67,12 @@ QFont withStandIns(const QFont &font)
     // The installed families only: hasFamily() would also ask fontconfig to
     // resolve a missing name as an alias, which costs more than it tells.
     return withStandIns(font, QFontDatabase::families());
+}
+
+QFont withFamilyAsDrawn(QFont font)
+{
+    font.setFamily(QFontInfo(font).family());
+    return font;
 }
 
 } // namespace quistel

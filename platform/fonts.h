@@ -22,6 +22,13 @@ QFont withStandIns(QFont font, const QStringList &installedFamilies);
 // The same against the font database, registering the carried fonts first.
 QFont withStandIns(const QFont &font);
 
+// The font, with its family named as the face that draws it now. A family
+// the system resolves by alias ("Sans Serif") is resolved again whenever the
+// font database changes: with Qt 6.8, registering the fallback font below
+// then turns such captions into Quistel Sans where the only installed font
+// is a Latin one. Qt 6.4 resolves it once.
+QFont withFamilyAsDrawn(QFont font);
+
 // Registers Quistel Sans in its regular weight, from which Qt's glyph
 // fallback draws the Persian of a message box where no installed font has
 // it. Message boxes call it when first built, so start-up does not pay for it.

@@ -52,10 +52,12 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
     registerCarriedFonts();
     // The Persian hint then reaches screen readers as Persian.
     announceLanguageOfLabels();
-    // Before the controls exist, so none lays out its text in another size first.
+    // Before the controls exist, so none lays out its text in another size
+    // first; named by the face that draws it, so that no caption changes its
+    // face once a message box has added the fallback font.
     QFont windowFont = font();
     windowFont.setPointSizeF(kWindowPointSize);
-    setFont(windowFont);
+    setFont(withFamilyAsDrawn(windowFont));
     m_ui->setupUi(this);
     scaleToLogicalDpi(this);
     applyFont(m_ui->Label1, kCodeDisplayPointSize);

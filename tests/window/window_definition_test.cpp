@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTextEdit>
@@ -147,7 +148,9 @@ TEST_F(WindowTest, FontsAsDefined)
 
 TEST_F(WindowTest, OtherControlsUseTheDefaultFamilyAtTheWindowsSize)
 {
-    const QString defaultFamily = QApplication::font().family();
+    // The default family, named by the face that draws it (an alias such
+    // as "Sans Serif" would be resolved again after each added font).
+    const QString defaultFamily = QFontInfo(QApplication::font()).family();
     for (QWidget *control : std::initializer_list<QWidget *>{
              &window(), controls().entryBox(), controls().okButton(), controls().changeCodeButton(),
              controls().aboutButton(), controls().closeButton()}) {

@@ -61,6 +61,33 @@ int expectArabicCovered(const QString &text, const QList<QGlyphRun> &runs)
     return arabic;
 }
 
+// The faces that draw each caption, by control.
+QStringList captionFaces(const WindowControls &c)
+{
+    QStringList faces;
+    for (const QWidget *control :
+         QList<const QWidget *>{c.okButton(), c.changeCodeButton(), c.aboutButton(),
+                                c.closeButton(), c.codeDisplay(), c.hintLabel()}) {
+        const QString text = control->property("text").toString();
+        const auto runs = glyphRuns(text, control->font(), control->layoutDirection());
+        faces << control->objectName() + u": "_s +
+                     (runs.isEmpty() ? u"none"_s : runs.first().rawFont().familyName());
+    }
+    return faces;
+}
+
+// A message box adds the fallback font for its Persian; the window's
+// captions keep the faces they were drawn with. (First in this file: once
+// added, the font stays for the rest of the process.)
+TEST_F(WindowTest, CaptionsKeepTheirFontsAfterAMessageBox)
+{
+    const QStringList before = captionFaces(controls());
+    buildMessageBox(&window(), u"It isn't Correct!"_s, kMbIconWarning, u"Error"_s,
+                    window().locale());
+    EXPECT_EQ(captionFaces(controls()).join(u", "_s).toStdString(),
+              before.join(u", "_s).toStdString());
+}
+
 TEST_F(WindowTest, CodeDisplayIsDrawnInAComicStyleItalic)
 {
     const auto runs = glyphRuns(controls().codeDisplay());
