@@ -4,6 +4,10 @@
 #include "text_language.h"
 
 #include <QAccessibleWidget>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QLabel>
 #include <QLocale>
 #include <QTextDocument>
@@ -137,6 +141,19 @@ void setTextLanguage(QLabel &label, const QLocale &language)
     if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&label);
         accessible && !accessible->textInterface())
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+}
+
+void announce(QWidget *source, const QString &text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!source->isVisible())
+        return;
+    QAccessibleAnnouncementEvent event(source, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    Q_UNUSED(source);
+    Q_UNUSED(text);
+#endif
 }
 
 } // namespace quistel

@@ -5,6 +5,8 @@
 
 class QLabel;
 class QLocale;
+class QString;
+class QWidget;
 
 namespace quistel {
 
@@ -21,5 +23,10 @@ void announceLanguageOfLabels();
 // Sets the label's locale and tells assistive technology so, even where Qt
 // already made the label's accessible interface: for a label not yet shown.
 void setTextLanguage(QLabel &label, const QLocale &language);
+
+// Asks assistive technology to say the text now, after what it is saying,
+// as news from the given control of a shown window. Qt 6.8 and later send
+// it; earlier Qt has no announcements, and nothing is sent.
+void announce(QWidget *source, const QString &text);
 
 } // namespace quistel

@@ -138,6 +138,11 @@ void MainWindow::showCode()
     // the button just pressed, the focused control: screen readers read a
     // focused control's description, and ignore a label changing elsewhere.
     m_ui->Command2->setAccessibleDescription(code);
+    // Said at once where Qt can announce (6.8): Orca 48 drops the change of
+    // description when it still holds the entry as focused, as it does when
+    // it started after the program and Qt 6.8 moved the entry's caret on
+    // leaving it.
+    announce(m_ui->Command2, code);
 }
 
 void MainWindow::aboutClicked()

@@ -48,7 +48,7 @@ show_log() { [ "$failed" -eq 0 ] || { echo "Orca said:"; said 1; }; }
 # from the given line of its log on.
 said()
 {
-    sed -n -e "${1:-1},\$s/^.* - SPEECH OUTPUT: '\(.*\)'[[{].*$/\1/p;t" \
+    sed -n -e "${1:-1},\$s/^.* - SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p;t" \
         -e "${1:-1},\$s/^.* - SPEECH OUTPUT: '\(.*\)$/\1/p" "$log"
 }
 log_end() { wc -l <"$log"; }
@@ -59,39 +59,45 @@ code='[a-zA-Z0-9](  [a-zA-Z0-9]){4}'
 
 open_at=1
 check "the window is announced by its title" hears "$open_at" '^ +Quistel\.$'
-check "the entry is announced with the code that labels it" hears "$open_at" "^$code text\\.\$"
+# Orca 48 adds the entry's own name after the label.
+check "the entry is announced with the code that labels it" \
+    hears "$open_at" "^$code( Code entry)? text\\.\$"
 first=$(said "$open_at" | grep -oE "^$code" | head -n 1)
 
 # Change Code from the keyboard, as Orca users reach it. (Orca says
 # nothing of a button clicked with the mouse: the click has focused it by
 # the time Orca looks.) On focus Orca reads the button with the code it
-# describes; once pressed, Orca's Where Am I (KP_Enter) reads the new one.
-# Qt 6.4 reports a changed description without its text, and Orca 43 then
-# says nothing by itself.
+# describes; Orca 43 calls it a "push button", Orca 48 a "button".
+button='(push )?button'
 focus_at=$(log_end)
 xdotool key Tab Tab
-check "Change Code is announced" hears "$focus_at" '^Change Code push button\.$'
+check "Change Code is announced" hears "$focus_at" "^Change Code $button\\.\$"
 check "with the code it describes" hears "$focus_at" "^$first\\.\$"
+# Once pressed, the new code: Qt 6.8 announces it and Orca 48 says it;
+# Qt 6.4 reports the changed description without its text, so Orca 43
+# says it only when asked, by Where Am I (KP_Enter).
 press_at=$(log_end)
 xdotool key space
 sleep 0.5
 xdotool key KP_Enter
-check "once pressed, Where Am I reads it with a code" hears "$press_at" "^Change Code push button $code\\.\$"
-second=$(said "$press_at" | sed -n 's/^Change Code push button //p' | grep -oE "^$code" | tail -n 1)
-check "the code read is new (${first} then ${second})" \
-    test -n "$first" -a -n "$second" -a "$first" != "$second"
+check "once pressed, a code is said" hears "$press_at" "^(Change Code $button )?$code\\.?\$"
+second=$(said "$press_at" | sed -E 's/^Change Code (push )?button //' |
+    grep -oE "^$code" | grep -vxF "$first" | tail -n 1)
+check "the code said is new (${first} then ${second})" test -n "$first" -a -n "$second"
 
 # About, from the keyboard too (a click makes Orca cut short what it was
 # saying, at times the box itself): the box is announced with its Persian
-# title and text.
+# title and text. Once it closes, Orca 43 says the window's title again,
+# Orca 48 the button that has the focus again.
 xdotool key Tab
-check "About is announced" hears "$press_at" '^About \.\.\. push button\.$'
+check "About is announced" hears "$press_at" "^About \\.\\.\\. $button\\.\$"
 about_at=$(log_end)
 xdotool key space
 check "the About box is announced by its title" hears "$about_at" '^alert درباره ما\.\.\.$'
 check "and its text" hears "$about_at" 'نام برنامه : Quistel'
 close_at=$(log_end)
 xdotool key Return
-check "closing it brings Orca back to the window" hears "$close_at" '^ +Quistel\.$'
+check "closing it brings Orca back to the window" \
+    hears "$close_at" "^( +Quistel|About \\.\\.\\. $button)\\.\$"
 show_log
 finish

@@ -6,6 +6,9 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <initializer_list>
 
 namespace quistel::testing {
@@ -61,11 +64,33 @@ TEST_F(WindowTest, EveryVisibleControlHasARoleAndAName)
     }
 }
 
+// What the window announces, while a test runs.
+QStringList announced;
+void keepAnnouncements(QAccessibleEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#else
+    Q_UNUSED(event);
+#endif
+}
+
 TEST_F(WindowTest, ScreenReaderHearsTheNewCode)
 {
     window().show();
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window());
+    announced.clear();
+    QAccessible::installUpdateHandler(keepAnnouncements);
+    QAccessible::setActive(true);
     QTest::mouseClick(controls().changeCodeButton(), Qt::LeftButton);
+    QAccessible::installUpdateHandler(nullptr);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 and later also announce it.
+    EXPECT_EQ(announced, QStringList{u"a  a  a  a  a"_s});
+#else
+    EXPECT_TRUE(announced.isEmpty());
+#endif
     EXPECT_EQ(accessibleChild(root, u"Label1"_s)->text(QAccessible::Name), u"a  a  a  a  a"_s);
     // The new code is also the description of the button just pressed, which
     // has the focus: screen readers speak a focused control's new description.
