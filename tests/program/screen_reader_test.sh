@@ -30,8 +30,9 @@ log=$work/orca.log
 # The program first, as at a login where both start: it joins the
 # accessibility bus by itself, since the session says a screen reader is on.
 "$program" >"$work/program.log" 2>&1 &
-display_pids+=($!)
-wait_for "xdotool search --onlyvisible --name 'Quistel\$'" 30
+program_pid=$!
+display_pids+=("$program_pid")
+wait_for "program_window 'Quistel\$'" 30
 /usr/bin/python3 "$here/orca_with_live_log.py" --disable braille \
     --debug-file="$log" >"$work/orca.out" 2>&1 &
 display_pids+=($!)

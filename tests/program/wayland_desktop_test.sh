@@ -24,11 +24,12 @@ display_pids+=($!)
 wait_for "grep -q 'xserver listening on display' '$work/xwayland-weston.log'"
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/xwayland-weston.log")
 check "weston runs XWayland" test -n "$xwayland"
-on_x() { DISPLAY=$xwayland xdotool search --name 'Quistel$' >/dev/null 2>&1; }
+on_x() { DISPLAY=$xwayland program_window 'Quistel$' >/dev/null; }
 
 DISPLAY=$xwayland WAYLAND_DISPLAY=xw-test XDG_SESSION_TYPE=wayland "$program" \
     >"$work/xwayland.log" 2>&1 &
 pid=$!
+program_pid=$pid
 check "on a Wayland desktop with XWayland the window opens through X11" wait_for on_x 30
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
@@ -36,6 +37,7 @@ wait "$pid" 2>/dev/null
 DISPLAY=$xwayland WAYLAND_DISPLAY=xw-test XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland \
     "$program" >"$work/chosen.log" 2>&1 &
 pid=$!
+program_pid=$pid
 sleep 3
 check "a platform the user chose is kept (running, not on X11)" \
     eval "kill -0 $pid 2>/dev/null && ! on_x"

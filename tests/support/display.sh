@@ -180,14 +180,22 @@ open_window()
     wait_for "xprop -id $window _NET_FRAME_EXTENTS | grep -q =" 10 || true
 }
 
-# program_window TITLE: the first shown window of the program open_window
-# started whose title matches the regular expression; fails when there is
-# none. By its process too: a window manager's frame may carry the same
-# title (mutter 48's frames are windows of another process).
+# program_window TITLE: the first shown window of the program started last
+# (program_pid) whose title matches the extended regular expression; fails
+# when there is none. By its class (WM_CLASS quistel, which its boxes carry
+# too) and its process, never by title alone: a window manager's frame may
+# carry the same title (mutter 48's frames are windows of another process).
 program_window()
 {
-    xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null |
-        head -n 1 | grep .
+    local candidate
+    for candidate in $(xdotool search --all --onlyvisible --pid "$program_pid" \
+        --class '^quistel$' 2>/dev/null); do
+        if xdotool getwindowname "$candidate" 2>/dev/null | grep -qE -- "$1"; then
+            echo "$candidate"
+            return 0
+        fi
+    done
+    return 1
 }
 
 # close_window: ends the program open_window started.
