@@ -12,10 +12,15 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 field() { dpkg-deb --field "$deb" "$1"; }
-check "named quistel_1.00-1_<arch>.deb" \
-    test "$(basename "$deb")" = "quistel_1.00-1_$(dpkg --print-architecture).deb"
+# The revision names the Debian release it is built on, this one.
+revision=$(
+    . /etc/os-release
+    if [ "$ID" = debian ] && [ -n "${VERSION_ID:-}" ]; then echo "1~deb${VERSION_ID%%.*}"; else echo 1; fi
+)
+check "named quistel_1.00-${revision}_<arch>.deb" \
+    test "$(basename "$deb")" = "quistel_1.00-${revision}_$(dpkg --print-architecture).deb"
 check "Package: quistel" test "$(field Package)" = quistel
-check "Version: 1.00-1" test "$(field Version)" = 1.00-1
+check "Version: 1.00-$revision" test "$(field Version)" = "1.00-$revision"
 check "Section: utils" test "$(field Section)" = utils
 check "Priority: optional" test "$(field Priority)" = optional
 check "a maintainer with an address" grep -q '<.*@.*>' <<<"$(field Maintainer)"
@@ -23,7 +28,8 @@ check "a homepage" grep -q '^https://' <<<"$(field Homepage)"
 check "a synopsis and a long description" test "$(field Description | wc -l)" -gt 2
 depends=$(field Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
-    check "Depends names $needed" grep -q "\b$needed\b" <<<"$depends"
+    # Debian 13 names them for 64-bit time: libqt6core6t64.
+    check "Depends names $needed" grep -qE "\b$needed(t64)?\b" <<<"$depends"
 done
 # X11 users need no Wayland plugin.
 check "Depends leaves out qt6-wayland" test -z "$(grep -o 'qt6-wayland' <<<"$depends")"
@@ -70,8 +76,8 @@ for licence in Expat OFL-1.1 bitstream-vera; do
 done
 # The package's fields agree with what it installs.
 doc=$root/usr/share/doc/quistel
-check "Version is the program's, release 1" \
-    test "$(field Version)" = "$("$root/usr/bin/quistel" --version | sed -n 's/^quistel //p')-1"
+check "Version is the program's, revision $revision" \
+    test "$(field Version)" = "$("$root/usr/bin/quistel" --version | sed -n 's/^quistel //p')-$revision"
 check "Homepage is the metainfo's" \
     grep -qF "<url type=\"homepage\">$(field Homepage)" \
     "$root/usr/share/metainfo/org.example.quistel.metainfo.xml"

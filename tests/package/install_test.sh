@@ -71,7 +71,7 @@ check "manual page: dated as the release ($man_date, $release_date)" \
 check "manual page: names the program" grep -q "^$program \\\\- " <<<"$manual"
 changelog=$(gzip -dc "$root/share/doc/quistel/changelog.Debian.gz")
 check "changelog: its first entry is this version" \
-    grep -q "^quistel ($version-1) " <<<"$(head -n 1 <<<"$changelog")"
+    grep -qE "^quistel \\($version-1(~deb[0-9]+)?\\) " <<<"$(head -n 1 <<<"$changelog")"
 check "changelog: dated as the release" \
     test "$(date -u -d "$(sed -n 's/^ -- .*>  //p' <<<"$changelog" | head -n 1)" +%F)" = "$release_date"
 copyright=$root/share/doc/quistel/copyright
