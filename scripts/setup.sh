@@ -5,9 +5,10 @@
 # Installs the Debian packages the project needs for one purpose, and those
 # of the purposes it builds on. Non-interactive; uses sudo when not root; does
 # nothing when all are there.
-# Usage: scripts/setup.sh [--list] [run|package|test|fonts|windows]
+# Usage: scripts/setup.sh [--list] [run|package|test|fonts|windows|roots]
 #   (default: test; fonts is only what scripts/make-fonts.sh needs, windows
-#   what scripts/windows.sh needs; --list prints the packages and installs nothing)
+#   what scripts/windows.sh needs, roots what scripts/debian-root.sh needs;
+#   --list prints the packages and installs nothing)
 set -euo pipefail
 list=
 [ "${1:-}" = --list ] && list=1 && shift
@@ -53,6 +54,8 @@ windows=(
     # the reproducibility check: a second build three days later by the clock
     git faketime
 )
+# roots: fresh Debian roots for CI's runs on other releases.
+roots=(debootstrap git)
 # fonts: remaking the carried fonts from Debian's.
 fonts=(fonttools fonts-comic-neue fonts-dejavu-core)
 
@@ -62,8 +65,9 @@ package) packages=("${run[@]}" "${package[@]}") ;;
 test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
 fonts) packages=("${fonts[@]}") ;;
 windows) packages=("${windows[@]}") ;;
+roots) packages=("${roots[@]}") ;;
 *)
-    echo "usage: $0 [run|package|test|fonts|windows]" >&2
+    echo "usage: $0 [run|package|test|fonts|windows|roots]" >&2
     exit 2
     ;;
 esac
