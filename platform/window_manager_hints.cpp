@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -107,9 +109,17 @@ void keepNormalState(QWidget &window)
     new NormalStateKeeper(window);
 }
 
+bool titleBarCentres(const QString &windowManager)
+{
+    // GNOME's and KDE's title bars (mutter, metacity, KWin with Breeze).
+    static const QStringList centring = {QStringLiteral("GNOME Shell"), QStringLiteral("Mutter"),
+                                         QStringLiteral("Metacity"), QStringLiteral("KWin")};
+    return centring.contains(windowManager, Qt::CaseInsensitive);
+}
+
 void showOwnTitle(QWidget &window)
 {
-    if (onWayland())
+    if (onWayland() || titleBarCentres(windowManagerName()))
         window.setWindowTitle(window.windowTitle().trimmed());
 }
 
@@ -205,6 +215,46 @@ void keepOffTaskbarAndFixed(QWidget &window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32,
                         static_cast<std::uint32_t>(hints.size()), hints.data());
     xcb_flush(connection);
+}
+
+namespace {
+
+// A property's value as text, empty where it is not set.
+QString textProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
+                     xcb_atom_t type)
+{
+    constexpr std::uint32_t kLongestName = 256; // in 32-bit units
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, kLongestName),
+            nullptr),
+        &std::free);
+    if (!reply || reply->type != type || reply->format != 8)
+        return {};
+    return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
+} // namespace
+
+QString windowManagerName()
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return {};
+    const auto [check, name, utf8] =
+        internAtoms<3>(connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"});
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) < 4)
+        return {};
+    const xcb_window_t supporting =
+        *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    return textProperty(connection, supporting, name, utf8);
 }
 
 namespace {
@@ -334,6 +384,10 @@ void centreOnScreen(QWidget &window)
 
 #else
 
+QString windowManagerName()
+{
+    return {};
+}
 void keepOffTaskbarAndFixed(QWidget &) {}
 void listOnTaskbar(QWidget &, bool) {}
 void centreOnScreen(QWidget &window)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace quistel {
@@ -36,9 +37,17 @@ void centreOnScreen(QWidget &window);
 // nothing.
 void keepNormalState(QWidget &window);
 
-// On Wayland the toolkit draws the title itself, centred and clipped short
-// of its buttons: leading spaces, which centre a title elsewhere, would push
-// it out of sight there, so they go. Elsewhere it does nothing.
+// The X11 window manager's name, as it announces itself on the root window
+// (_NET_SUPPORTING_WM_CHECK); empty elsewhere, or where none has.
+QString windowManagerName();
+
+// Whether the window manager of that name centres titles in its title bars.
+bool titleBarCentres(const QString &windowManager);
+
+// Where a title bar centres the title and clips it short of its buttons
+// (Wayland's, drawn by the toolkit; GNOME's and KDE's on X11), the leading
+// spaces that centre the title elsewhere would only push it aside, and
+// mutter 48 cuts it to "…": they go there. Elsewhere it does nothing.
 void showOwnTitle(QWidget &window);
 
 // Asks for the keyboard for the window, after a message box over it went:

@@ -17,7 +17,12 @@ wm=$1
 program=$2
 shots=${3:-}
 work=$display_work
-title="                         Quistel" # 25 spaces
+# The title as defined, 25 leading spaces and all; GNOME's and KDE's title
+# bars centre it, and there the spaces go.
+case $wm in
+kwin | mutter | metacity) title=Quistel ;;
+*) title="                         Quistel" ;;
+esac
 start_display || exit 1
 
 # --- the window manager, and a taskbar where it has none of its own. Their
@@ -135,6 +140,7 @@ if ! open_window "^${title}\$" "$program"; then
     exit 1
 fi
 check "$wm: window appears" true
+check "$wm: titled \"$title\"" test "$(xdotool getwindowname "$window")" = "$title"
 sleep 1
 check "$wm: the window has the keyboard when it opens" wait_for focused_here 5
 ink=$(entry_ink)
