@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             require(positionForRandom(r) >= 1 && positionForRandom(r) <= 62);
             break;
         }
-        case 3: // any value maps to a position in 0..62
+        default: // 3: any value maps to a position in 0..62
             require(positionForRandom(anyFloat(input)) >= 0 &&
                     positionForRandom(anyFloat(input)) <= 62);
             break;
