@@ -195,6 +195,8 @@ void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_
     const auto box = buildMessageBox(owner, prompt, style, title, promptLanguage);
     keepNormalState(*box);
     showOwnTitle(*box);
+    if (owner)
+        centreOver(*box, *owner);
     do
         box->exec();
     while (takeReshowRequest(*box));

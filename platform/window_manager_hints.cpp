@@ -7,12 +7,14 @@
 #include <QCursor>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -34,16 +36,41 @@ QScreen *screenForNewWindow()
     return QGuiApplication::primaryScreen();
 }
 
-// Moves the window so that its frame, as far as it is known, is centred.
-void placeCentred(QWidget &window)
+// The window's frame as the window system knows it now. The native
+// window's: a widget learns its frame only when it moves, and a box the
+// window manager framed where it stands never does.
+QRect frameOf(const QWidget &window)
 {
-    const QScreen *screen = screenForNewWindow();
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
+// Moves the window so that its frame, as far as it is known, is centred on
+// the screen, or on the frame of the window it belongs to, kept on that
+// window's screen.
+void placeCentred(QWidget &window, const QWidget *over = nullptr)
+{
+    const QScreen *screen = over ? over->screen() : screenForNewWindow();
     if (!screen)
         return;
-    QRect frame(QPoint(), window.frameGeometry().size());
-    frame.moveCenter(screen->availableGeometry().center());
-    // A window's position is its frame's.
-    window.move(frame.topLeft());
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(), frameOf(window).size());
+    frame.moveCenter(over ? frameOf(*over).center() : available.center());
+    if (over) {
+        frame.moveLeft(
+            std::clamp(frame.left(), available.left(),
+                       std::max(available.left(), available.right() - frame.width() + 1)));
+        frame.moveTop(
+            std::clamp(frame.top(), available.top(),
+                       std::max(available.top(), available.bottom() - frame.height() + 1)));
+    }
+    // Where the client area goes, by the frame the window system knows; the
+    // widget moves by the frame it knows itself, however old.
+    const QPoint client =
+        frame.topLeft() + (window.windowHandle() ? window.windowHandle()->geometry().topLeft() -
+                                                       frameOf(window).topLeft()
+                                                 : QPoint());
+    window.move(client - (window.geometry().topLeft() - window.pos()));
 }
 
 // Native Wayland (the wayland and wayland-egl platforms).
@@ -280,8 +307,8 @@ xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
 class FrameCentring final : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    FrameCentring(QWidget &window, xcb_window_t id, xcb_atom_t frameExtents)
-        : QObject(&window), m_window(window), m_id(id), m_frameExtents(frameExtents)
+    FrameCentring(QWidget &window, const QWidget *over, xcb_window_t id, xcb_atom_t frameExtents)
+        : QObject(&window), m_window(window), m_over(over), m_id(id), m_frameExtents(frameExtents)
     {
         qApp->installNativeEventFilter(this);
         QTimer::singleShot(kUnframedMs, this, [this] {
@@ -317,17 +344,17 @@ public:
 private:
     void keepCentred()
     {
-        if (m_window.frameGeometry().size() == m_window.size())
+        if (frameOf(m_window).size() == m_window.size())
             return; // no frame yet
         if (!m_framed) {
             m_framed = true;
             QTimer::singleShot(kSettlingMs, this, &QObject::deleteLater);
         }
-        const QPoint before = m_window.pos();
+        const QPoint before = frameOf(m_window).topLeft();
         if (m_placements < kMostPlacements && (m_placements == 0 || before != m_target)) {
             ++m_placements;
-            placeCentred(m_window);
-            m_target = m_window.pos();
+            placeCentred(m_window, m_over);
+            m_target = frameOf(m_window).topLeft();
         }
     }
 
@@ -336,6 +363,7 @@ private:
     static constexpr int kMostPlacements = 3; // never a tug of war with the window manager
 
     QWidget &m_window;
+    QPointer<const QWidget> m_over;
     xcb_window_t m_id;
     xcb_atom_t m_frameExtents;
     bool m_framed = false;
@@ -379,7 +407,16 @@ void centreOnScreen(QWidget &window)
     if (!connection)
         return;
     const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
-    new FrameCentring(window, static_cast<xcb_window_t>(window.winId()), frameExtents);
+    new FrameCentring(window, nullptr, static_cast<xcb_window_t>(window.winId()), frameExtents);
+}
+
+void centreOver(QWidget &box, const QWidget &owner)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
+    new FrameCentring(box, &owner, static_cast<xcb_window_t>(box.winId()), frameExtents);
 }
 
 #else
@@ -394,6 +431,7 @@ void centreOnScreen(QWidget &window)
 {
     placeCentred(window);
 }
+void centreOver(QWidget &, const QWidget &) {}
 
 #endif
 

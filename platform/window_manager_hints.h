@@ -28,6 +28,13 @@ void listOnTaskbar(QWidget &window, bool listed);
 // before the window is shown.
 void centreOnScreen(QWidget &window);
 
+// Centres a box's frame on its owner's frame once the window manager has
+// framed it, as centreOnScreen() does on the screen: window managers centre
+// the box's client area, or guess its frame (off by 10 and 42 pixels through
+// XWayland under mutter and KWin). X11 only; elsewhere the toolkit or the
+// compositor places it.
+void centreOver(QWidget &box, const QWidget &owner);
+
 // On Wayland the toolkit draws the title bar itself, with minimise and
 // maximise buttons whatever the window asks for. A fixed-size window cannot
 // take the maximised size, and compositors end the connection for that; a

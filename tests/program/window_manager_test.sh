@@ -103,17 +103,6 @@ focused_here()
     [ "$focus" = "$target" ] || xwininfo -root -tree 2>/dev/null | grep -q "^ *$(printf '0x%x' "$target") .*$(printf '0x%x' "$focus")"
 }
 # The window manager's frame: the ancestor of the window that is a child of the root.
-frame_of()
-{
-    local w=$1 parent root
-    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
-    while :; do
-        parent=$(xwininfo -children -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-        [ -z "$parent" ] || [ "$parent" = "$root" ] && break
-        w=$parent
-    done
-    echo "$w"
-}
 
 # --- another program has the keyboard
 xmessage -name other -geometry +20+20 "another program" >/dev/null 2>&1 &
@@ -152,23 +141,7 @@ check "$wm: typing reaches the entry ($ink then $typed dark pixels)" test "$type
 geometry=$(xwininfo -id "$window")
 size="$(sed -n 's/^ *Width: //p' <<<"$geometry") x $(sed -n 's/^ *Height: //p' <<<"$geometry")"
 check "$wm: client area 225 x 217 (saw $size)" test "$size" = "225 x 217"
-# The frame as the user sees it: the client area and the borders the window
-# manager states (its frame window may hold invisible resize borders too);
-# without that statement (i3), the frame window.
-extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
-if [ -n "$extents" ]; then
-    read -r left right top bottom <<<"$extents"
-    fx=$(($(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry") - left))
-    fy=$(($(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry") - top))
-    fw=$(($(sed -n 's/^ *Width: //p' <<<"$geometry") + left + right))
-    fh=$(($(sed -n 's/^ *Height: //p' <<<"$geometry") + top + bottom))
-else
-    frame=$(xwininfo -id "$(frame_of "$window")")
-    fx=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$frame")
-    fy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$frame")
-    fw=$(sed -n 's/^ *Width: //p' <<<"$frame")
-    fh=$(sed -n 's/^ *Height: //p' <<<"$frame")
-fi
+read -r fx fy fw fh < <(frame_geometry "$window")
 read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed -n 's/.*= *//p' | tr -d ',' | cut -d' ' -f1-4)
 ax=${ax:-0} ay=${ay:-0} aw=${aw:-1024} ah=${ah:-768}
 dx=$((fx + fw / 2 - (ax + aw / 2)))
@@ -196,6 +169,16 @@ xdotool key Tab space
 check "$wm: OK shows an Error box" wait_for "program_window '^Error\$'"
 box=$(program_window '^Error$')
 check "$wm: the box has the keyboard" wait_for "focused_here $box" 5
+# Its frame centred on the window's, once the window manager has framed it.
+box_centred()
+{
+    local bx by bw bh
+    read -r bx by bw bh < <(frame_geometry "$box")
+    box_dx=$((bx + bw / 2 - (fx + fw / 2))) box_dy=$((by + bh / 2 - (fy + fh / 2)))
+    test ${box_dx#-} -le 3 -a ${box_dy#-} -le 3
+}
+wait_for box_centred 3
+check "$wm: the box's frame is centred on the window's (off by $box_dx, $box_dy)" box_centred
 xdotool key Return
 check "$wm: the box goes away" wait_for "! program_window '^Error\$'"
 sleep 0.5

@@ -204,3 +204,41 @@ close_window()
     kill "$program_pid" 2>/dev/null
     wait "$program_pid" 2>/dev/null || true
 }
+
+# frame_of WINDOW: the window manager's outermost frame window around it
+# (the window itself where none frames it).
+frame_of()
+{
+    local w=$1 parent root
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while :; do
+        parent=$(xwininfo -children -id "$w" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+        [ -z "$parent" ] || [ "$parent" = "$root" ] && break
+        w=$parent
+    done
+    echo "$w"
+}
+
+# frame_geometry WINDOW: "x y width height" of the frame as the user sees
+# it: the client area and the borders the window manager states (its frame
+# window may hold invisible resize borders too); without that statement
+# (i3), the frame window.
+frame_geometry()
+{
+    local geometry extents left right top bottom frame
+    geometry=$(xwininfo -id "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+    if [ -n "$extents" ]; then
+        read -r left right top bottom <<<"$extents"
+        echo "$(($(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry") - left))" \
+            "$(($(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry") - top))" \
+            "$(($(sed -n 's/^ *Width: //p' <<<"$geometry") + left + right))" \
+            "$(($(sed -n 's/^ *Height: //p' <<<"$geometry") + top + bottom))"
+    else
+        frame=$(xwininfo -id "$(frame_of "$1")")
+        echo "$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$frame")" \
+            "$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$frame")" \
+            "$(sed -n 's/^ *Width: //p' <<<"$frame")" \
+            "$(sed -n 's/^ *Height: //p' <<<"$frame")"
+    fi
+}
