@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -69,14 +71,17 @@ protected:
     bool event(QEvent *event) override
     {
         const bool result = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest)
+        if (event->type() == QEvent::LayoutRequest) {
             keepLinesWhole();
+            keepTitleWhole();
+        }
         return result;
     }
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
         keepLinesWhole();
+        keepTitleWhole();
     }
     void changeEvent(QEvent *event) override
     {
@@ -125,6 +130,26 @@ private:
                              QSize(m_scroll->verticalScrollBar()->sizeHint().width(),
                                    m_scroll->horizontalScrollBar()->sizeHint().height());
         resizeOnScreen(wanted.boundedTo(available));
+    }
+
+    // On Wayland, where the compositor draws no title bar (GNOME's), Qt
+    // draws its own: the title centred over the whole bar, clipped short of
+    // the icon on the left and of three buttons on the right (18 pixels
+    // each, 5 apart, 8 from the edge, inside a 3-pixel frame). A narrow
+    // box's "Error" showed as "Errc". The box is made wide enough for its
+    // title to stand whole and centred; where the compositor draws the bar
+    // (KDE's), it is only a little wider.
+    void keepTitleWhole()
+    {
+        if (!isVisible() || !QGuiApplication::platformName().startsWith(u"wayland"_s))
+            return;
+        constexpr int kClippedEachSide = 3 + 8 + 3 * 18 + 2 * 5 + 5;
+        QFont titleFont = font();
+        titleFont.setBold(true); // some title bars draw it bold; the wider of the two
+        const int wanted =
+            QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 2 * kClippedEachSide;
+        if (width() < wanted)
+            setFixedWidth(wanted);
     }
 
     // Takes the size and moves the box, frame included, inside the screen.

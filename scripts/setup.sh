@@ -37,6 +37,8 @@ test=(
     qt6-gtk-platformtheme gnome-themes-extra tint2
     # the window managers of the desktops people run (xfwm4 wants a session bus)
     xfwm4 kwin-x11 kwin-style-breeze mutter metacity fluxbox icewm jwm i3-wm dbus
+    # GNOME's and KDE's Wayland compositors (mutter is the one above)
+    kwin-wayland
     # what a screen reader reads, over AT-SPI, and what Orca says
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher
     # icons, desktop integration, the manual page, the package and Windows resources

@@ -41,7 +41,7 @@ tools=(
     "x86_64-w64-mingw32-windres|test"
     "x86_64-w64-mingw32-g++-posix|windows" "makensis|windows" "zip|windows" "unzip|windows"
     "wine|windows" "faketime|windows" "unshare|test" "mcookie|test"
-    "debootstrap|roots"
+    "debootstrap|roots" "kwin_wayland|test"
 )
 # What a purpose's packages bring with them, as apt installs them.
 declare -A closure

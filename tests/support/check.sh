@@ -5,7 +5,8 @@
 passed=0
 failed=0
 
-# check WHAT COMMAND...: runs the command and reports it as WHAT.
+# check WHAT COMMAND...: runs the command and reports it as WHAT; fails as
+# the command does, so that later checks can depend on it.
 check()
 {
     local what=$1
@@ -16,6 +17,7 @@ check()
     else
         failed=$((failed + 1))
         echo "FAILED: $what"
+        return 1
     fi
 }
 

@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
+# The built program on GNOME's and KDE's Wayland compositors, mutter and
+# KWin, each nested in an X server of its own, with its own session bus,
+# runtime folder and XWayland.
+# - As a session starts it (DISPLAY of the XWayland and WAYLAND_DISPLAY set,
+#   no platform chosen): the window opens through X11 with the keyboard; OK
+#   opens an Error box whose frame is centred on the window's; Enter closes
+#   it and the keyboard is back; Close ends the program with status 0.
+# - Natively (the wayland platform): the window opens and takes what is
+#   typed; OK opens the box, attached to its window, and where the
+#   compositor and Qt speak xdg-dialog (Qt 6.8 with mutter 48 or KWin 6)
+#   modal to the compositor and over its window; Enter closes it, Close
+#   ends the program with status 0.
+# Usage: gnome_kde_wayland_test.sh mutter|kwin path/to/quistel [picture folder]
+set -uo pipefail
+here=$(dirname "$0")
+source "$here/../support/check.sh"
+source "$here/../support/display.sh"
+compositor=$1
+program=$2
+shots=${3:-}
+work=$display_work
+start_display 1024x768 || exit 1
+start_session_bus || exit 1
+outer=$DISPLAY
+
+case $compositor in
+mutter)
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --wayland --nested --wayland-display=desk \
+        >"$work/compositor.log" 2>&1 &
+    ;;
+kwin)
+    # A copy without the file capability (cap_sys_resource) the package
+    # gives it: a container's bounding set may lack it, and exec fails.
+    cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+    "$work/kwin_wayland" --x11-display "$outer" --socket desk --xwayland \
+        --width 1024 --height 768 >"$work/compositor.log" 2>&1 &
+    ;;
+*)
+    echo "usage: $0 mutter|kwin path/to/quistel [picture folder]" >&2
+    exit 2
+    ;;
+esac
+compositor_pid=$!
+display_pids+=("$compositor_pid")
+# The compositor's XWayland: the first X server whose lock file names the
+# compositor (mutter takes the displays itself, the second for its own
+# services) or a child of it (KWin's XWayland).
+xwayland_display()
+{
+    local lock pid
+    for lock in /tmp/.X*-lock; do
+        pid=$(tr -d ' ' <"$lock" 2>/dev/null)
+        [ -n "$pid" ] || continue
+        if [ "$pid" = "$compositor_pid" ] ||
+            [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$compositor_pid" ]; then
+            lock=${lock#/tmp/.X}
+            echo ":${lock%-lock}"
+            return 0
+        fi
+    done
+    return 1
+}
+if ! wait_for "test -S '$XDG_RUNTIME_DIR/desk' && xwayland_display" 30; then
+    echo "FAILED: $compositor did not start:"
+    tail -n 30 "$work/compositor.log"
+    exit 1
+fi
+xw=$(xwayland_display)
+# mutter's XWayland asks for the cookie it keeps in the runtime folder.
+xauthority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+[ -z "$xauthority" ] || export XAUTHORITY=$xauthority
+wait_for "DISPLAY=$xw xprop -root >/dev/null 2>&1" 30
+# The keyboard goes where the pointer is: into the compositor's window.
+xdotool mousemove 600 700
+sleep 1
+
+# --- as a session starts it: through XWayland
+on_xw() { DISPLAY=$xw "$@"; }
+DISPLAY=$xw WAYLAND_DISPLAY=desk XDG_SESSION_TYPE=wayland "$program" >"$work/xwayland.log" 2>&1 &
+program_pid=$!
+display_pids+=("$program_pid")
+if check "$compositor, XWayland: the window opens through X11" \
+    wait_for "on_xw program_window 'Quistel\$'" 30; then
+    window=$(on_xw program_window 'Quistel$')
+    active() { [ "$(on_xw xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+    check "$compositor, XWayland: it has the keyboard" wait_for active 10
+    read -r fx fy fw fh < <(on_xw frame_geometry "$window")
+    xdotool key Tab space
+    if check "$compositor, XWayland: OK opens an Error box" \
+        wait_for "on_xw program_window '^Error\$'" 10; then
+        box=$(on_xw program_window '^Error$')
+        box_centred()
+        {
+            local bx by bw bh
+            read -r bx by bw bh < <(on_xw frame_geometry "$box")
+            box_dx=$((bx + bw / 2 - (fx + fw / 2))) box_dy=$((by + bh / 2 - (fy + fh / 2)))
+            test ${box_dx#-} -le 3 -a ${box_dy#-} -le 3
+        }
+        wait_for box_centred 3
+        check "$compositor, XWayland: the box's frame is centred on the window's (off by $box_dx, $box_dy)" \
+            box_centred
+        [ -z "$shots" ] || import -window root "$shots/$compositor-xwayland-box.png"
+        xdotool key Return
+        check "$compositor, XWayland: Enter closes it" wait_for "! on_xw program_window '^Error\$'" 10
+        check "$compositor, XWayland: the window has the keyboard again" wait_for active 10
+    fi
+    # From OK, the button pressed, to Close.
+    xdotool key Tab Tab Tab space
+    check "$compositor, XWayland: Close ends the program" \
+        wait_for "! kill -0 $program_pid 2>/dev/null" 10
+    wait "$program_pid"
+    check "$compositor, XWayland: with status 0" test $? -eq 0
+fi
+kill "$program_pid" 2>/dev/null
+
+# --- natively
+peach='srgb(255,224,192)' # the window's face
+shot() { import -window root "$work/$1.png" 2>/dev/null; }
+# Where the window's client area is: the peach region's bottom left corner.
+client=
+locate()
+{
+    local box w h x y
+    shot screen || return 1
+    box=$(convert "$work/screen.png" -fill black +opaque "$peach" -format '%@' info: 2>/dev/null)
+    IFS='x+' read -r w h x y <<<"$box"
+    [ "${w:-0}" -eq 225 ] || return 1
+    client="$x $((y + h - 217))"
+}
+# Pixels that differ between two pictures, inside a rectangle (x y w h).
+changed_in()
+{
+    convert "$work/$1.png" "$work/$2.png" -compose difference -composite -threshold 10% \
+        -crop "${5}x${6}+${3}+${4}" +repage -format '%[fx:int(mean*w*h)]' info: 2>/dev/null
+}
+WAYLAND_DEBUG=client WAYLAND_DISPLAY=desk QT_QPA_PLATFORM=wayland env -u DISPLAY "$program" \
+    >"$work/native.log" 2>&1 &
+program_pid=$!
+display_pids+=("$program_pid")
+if check "$compositor, natively: the window opens" wait_for locate 30; then
+    read -r left top <<<"$client"
+    cp "$work/screen.png" "$work/before-typing.png"
+    xdotool type --delay 30 WWW
+    sleep 0.5
+    shot typed
+    typed=$(changed_in before-typing typed "$left" "$top" 225 217)
+    check "$compositor, natively: typing reaches the window ($typed pixels changed)" \
+        test "${typed:-0}" -gt 40
+    xdotool key Tab space
+    box=
+    find_box()
+    {
+        local w h x y
+        shot now || return 1
+        # The box: what changed, apart from the window's own title bar.
+        read -r w h x y < <(convert "$work/typed.png" "$work/now.png" -compose difference \
+            -composite -threshold 10% -fill black \
+            -draw "rectangle $((left - 40)),$((top - 45)) $((left + 265)),$((top - 1))" \
+            -format '%@' info: 2>/dev/null | tr 'x+' '  ')
+        [ "${w:-0}" -gt 100 ] && [ "${h:-0}" -gt 60 ] || return 1
+        box="$w $h $x $y"
+    }
+    if check "$compositor, natively: OK opens a box" wait_for find_box 10; then
+        sleep 1
+        find_box
+        [ -z "$shots" ] || cp "$work/now.png" "$shots/$compositor-native-box.png"
+        check "$compositor, natively: the box is attached to its window" \
+            grep -qE 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@' "$work/native.log"
+        if grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+            check "$compositor, natively: modal to the compositor" \
+                grep -qE 'xdg_dialog_v1@[0-9]+\.set_modal\(\)' "$work/native.log"
+            read -r w h x y <<<"$box"
+            dx=$((x + w / 2 - (left + 112))) dy=$((y + h / 2 - (top + 108)))
+            check "$compositor, natively: over its window (centres $dx, $dy apart)" \
+                test ${dx#-} -le 40 -a ${dy#-} -le 60
+        else
+            echo "note: $compositor offers no xdg-dialog, or this Qt speaks none: the box's modality and place are the compositor's"
+        fi
+        xdotool key Return
+        check "$compositor, natively: Enter closes it" wait_for "! find_box" 10
+    fi
+    xdotool key Tab Tab Tab space
+    check "$compositor, natively: Close ends the program" \
+        wait_for "! kill -0 $program_pid 2>/dev/null" 10
+    wait "$program_pid"
+    check "$compositor, natively: with status 0" test $? -eq 0
+else
+    tail -n 20 "$work/native.log"
+fi
+kill "$program_pid" 2>/dev/null
+[ "$failed" -eq 0 ] || tail -n 20 "$work/compositor.log"
+finish
