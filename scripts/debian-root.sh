@@ -99,8 +99,13 @@ git -c advice.detachedHead=false clone --quiet "$here" "$root/ci/main"
 [ ! -d "$here/../shared" ] || cp -a "$here/../shared" "$root/ci/shared"
 [ ${#files[@]} -eq 0 ] || cp "${files[@]}" "$root/ci/in/"
 
+# Mounts made inside stay inside: private propagation. Where / is no mount
+# point (this runs in a chroot already, itself in a private namespace) it
+# cannot be changed, and need not be.
+propagation=private
+mountpoint -q / || propagation=unchanged
 status=0
-unshare --mount --pid --fork --kill-child --propagation private \
+unshare --mount --pid --fork --kill-child --propagation "$propagation" \
     env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin ROOT="$root" CI_FLAG="${CI:+1}" bash -c '
         set -e
         mount -t proc proc "$ROOT/proc"
