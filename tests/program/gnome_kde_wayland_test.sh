@@ -131,6 +131,8 @@ locate()
     [ "${w:-0}" -eq 225 ] || return 1
     client="$x $((y + h - 217))"
 }
+# WAYLAND_DEBUG names objects interface@id (libwayland 1.21) or
+# interface#id (1.23).
 # Pixels that differ between two pictures, inside a rectangle (x y w h).
 changed_in()
 {
@@ -150,7 +152,11 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
     typed=$(changed_in before-typing typed "$left" "$top" 225 217)
     check "$compositor, natively: typing reaches the window ($typed pixels changed)" \
         test "${typed:-0}" -gt 40
-    xdotool key Tab space
+    # OK has the keyboard before it is pressed: the box is then all that changes.
+    xdotool key Tab
+    sleep 0.5
+    shot typed
+    xdotool key space
     box=
     find_box()
     {
@@ -169,10 +175,10 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         find_box
         [ -z "$shots" ] || cp "$work/now.png" "$shots/$compositor-native-box.png"
         check "$compositor, natively: the box is attached to its window" \
-            grep -qE 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@' "$work/native.log"
+            grep -qE 'xdg_toplevel[@#][0-9]+\.set_parent\(xdg_toplevel[@#]' "$work/native.log"
         if grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
             check "$compositor, natively: modal to the compositor" \
-                grep -qE 'xdg_dialog_v1@[0-9]+\.set_modal\(\)' "$work/native.log"
+                grep -qE 'xdg_dialog_v1[@#][0-9]+\.set_modal\(\)' "$work/native.log"
             read -r w h x y <<<"$box"
             dx=$((x + w / 2 - (left + 112))) dy=$((y + h / 2 - (top + 108)))
             check "$compositor, natively: over its window (centres $dx, $dy apart)" \
@@ -180,8 +186,14 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         else
             echo "note: $compositor offers no xdg-dialog, or this Qt speaks none: the box's modality and place are the compositor's"
         fi
+        # Closed: the program ends the box's toplevel. (Not by the picture:
+        # nested mutter 48 leaves the window it covered garbled, drawing the
+        # window's buffer off by the title bar's height, until the window
+        # is drawn again.)
+        ended() { grep -cE 'xdg_toplevel[@#][0-9]+\.destroy\(\)' "$work/native.log"; }
+        ended_before=$(ended)
         xdotool key Return
-        check "$compositor, natively: Enter closes it" wait_for "! find_box" 10
+        check "$compositor, natively: Enter closes it" wait_for "test \$(ended) -gt $ended_before" 10
     fi
     xdotool key Tab Tab Tab space
     check "$compositor, natively: Close ends the program" \
