@@ -139,7 +139,11 @@ changed_in()
     convert "$work/$1.png" "$work/$2.png" -compose difference -composite -threshold 10% \
         -crop "${5}x${6}+${3}+${4}" +repage -format '%[fx:int(mean*w*h)]' info: 2>/dev/null
 }
-WAYLAND_DEBUG=client WAYLAND_DISPLAY=desk QT_QPA_PLATFORM=wayland env -u DISPLAY "$program" \
+# Under the address sanitizer, whole stacks for what is held at the end:
+# the quick unwinder stops at the sanitizer runtime's own allocations and
+# their suppression cannot match.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 \
+    WAYLAND_DEBUG=client WAYLAND_DISPLAY=desk QT_QPA_PLATFORM=wayland env -u DISPLAY "$program" \
     >"$work/native.log" 2>&1 &
 program_pid=$!
 display_pids+=("$program_pid")
@@ -199,7 +203,9 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
     check "$compositor, natively: Close ends the program" \
         wait_for "! kill -0 $program_pid 2>/dev/null" 10
     wait "$program_pid"
-    check "$compositor, natively: with status 0" test $? -eq 0
+    # What the program said on ending, apart from the protocol trace.
+    check "$compositor, natively: with status 0" test $? -eq 0 ||
+        grep -vE '^\[ *[0-9.]+\]' "$work/native.log" | tail -n 30
 else
     tail -n 20 "$work/native.log"
 fi
