@@ -67,6 +67,7 @@ bool isXcbCursorAdvice(const QString &message)
 }
 
 // Why one platform plugin did not load, from what it said while it tried.
+// The plugins' words are the same in Qt 6.4 and 6.8.
 Reason reasonFor(const QStringList &said, const QString &loadFailure, const QStringList &all,
                  const QString &waylandDisplay)
 {

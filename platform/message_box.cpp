@@ -61,7 +61,8 @@ QLabel *promptLabel(const QMessageBox &box)
 // mixes right-to-left and left-to-right text (a web address split, "Qt 6"
 // alone on a line). Where the whole lines fit on the screen the box is sized
 // to them; where they do not, the prompt scrolls inside a box that fits.
-// Where the box did not wrap it is left as the toolkit made it.
+// Where the box did not wrap it is left as the toolkit made it. Qt 6.4 and
+// 6.8 wrap alike.
 class WholeLinesMessageBox final : public QMessageBox
 {
 public:

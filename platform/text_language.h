@@ -17,7 +17,8 @@ namespace quistel {
 // Its name, role and relations stay what Qt gives a label. Call after the
 // QApplication exists, before such labels are built; a label's locale must be
 // set before its text, as Qt makes a control's accessible interface at its
-// first change and keeps it (the window definition's code does so).
+// first change and keeps it (the window definition's code does so). Qt 6.4
+// and 6.8 alike give a label no language of its own.
 void announceLanguageOfLabels();
 
 // Sets the label's locale and tells assistive technology so, even where Qt

@@ -41,7 +41,8 @@ void centreOver(QWidget &box, const QWidget &owner);
 // minimised one has no way back where the desktop lists no tool windows. So
 // when either state is asked for, the window is shown again in its normal
 // state instead. Call once the native window exists; elsewhere it does
-// nothing.
+// nothing. Qt 6.4 and 6.8 both need it (without it, under weston, neither
+// shows the window again).
 void keepNormalState(QWidget &window);
 
 // The X11 window manager's name, as it announces itself on the root window

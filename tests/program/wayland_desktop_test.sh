@@ -17,7 +17,10 @@ program=$1
 work=$display_work
 runtime=$XDG_RUNTIME_DIR
 
-# --- XWayland: weston starts an X server for X11 clients and names it in its log
+# --- XWayland: weston starts an X server for X11 clients and names it in its log.
+# weston 14 crashes where the X sockets' folder does not exist yet, as on a
+# fresh system before any X server ran: it is made as an X server makes it.
+[ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
 weston --backend=headless-backend.so --xwayland --socket=xw-test --idle-time=0 \
     >"$work/xwayland-weston.log" 2>&1 &
 display_pids+=($!)
