@@ -136,17 +136,21 @@ void keepNormalState(QWidget &window)
     new NormalStateKeeper(window);
 }
 
-bool titleBarCentres(const QString &windowManager)
+bool spacesHideTitle(const QString &windowManager)
 {
-    // GNOME's and KDE's title bars (mutter, metacity, KWin with Breeze).
-    static const QStringList centring = {QStringLiteral("GNOME Shell"), QStringLiteral("Mutter"),
-                                         QStringLiteral("Metacity"), QStringLiteral("KWin")};
-    return centring.contains(windowManager, Qt::CaseInsensitive);
+    // Centred: GNOME's and KDE's (mutter, metacity, KWin with Breeze). Cut
+    // short, the text elided: Openbox's, JWM's and IceWM's default themes
+    // at the window's width. Named by the first word (IceWM adds its version).
+    static const QStringList hiding = {QStringLiteral("GNOME"),    QStringLiteral("Mutter"),
+                                       QStringLiteral("Metacity"), QStringLiteral("KWin"),
+                                       QStringLiteral("Openbox"),  QStringLiteral("JWM"),
+                                       QStringLiteral("IceWM")};
+    return hiding.contains(windowManager.section(u' ', 0, 0), Qt::CaseInsensitive);
 }
 
 void showOwnTitle(QWidget &window)
 {
-    if (onWayland() || titleBarCentres(windowManagerName()))
+    if (onWayland() || spacesHideTitle(windowManagerName()))
         window.setWindowTitle(window.windowTitle().trimmed());
 }
 

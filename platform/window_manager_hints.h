@@ -49,13 +49,16 @@ void keepNormalState(QWidget &window);
 // (_NET_SUPPORTING_WM_CHECK); empty elsewhere, or where none has.
 QString windowManagerName();
 
-// Whether the window manager of that name centres titles in its title bars.
-bool titleBarCentres(const QString &windowManager);
+// Whether the title bars of the window manager of that name centre a title
+// or cut it short, so that leading spaces push the text out of sight.
+bool spacesHideTitle(const QString &windowManager);
 
 // Where a title bar centres the title and clips it short of its buttons
-// (Wayland's, drawn by the toolkit; GNOME's and KDE's on X11), the leading
-// spaces that centre the title elsewhere would only push it aside, and
-// mutter 48 cuts it to "…": they go there. Elsewhere it does nothing.
+// (Wayland's, drawn by the toolkit; GNOME's and KDE's on X11), or cuts a
+// long one short (Openbox, JWM, IceWM), the leading spaces that centre the
+// title on a left-aligned bar only push it aside, and mutter 48 showed
+// "…", Openbox and JWM "… Quistel", IceWM "Qu…": they go there. Elsewhere
+// it does nothing.
 void showOwnTitle(QWidget &window);
 
 // Asks for the keyboard for the window, after a message box over it went:

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 program=${1:-build/default/app/quistel}
 source tests/support/display.sh
 start_display 640x480 --wm
-title='^ {25}Quistel$'
+title='^ *Quistel$' # openbox: without the leading spaces
 
 # shoot OUTPUT ENV...: opens the program's window with the environment given
 # and shoots it with its frame.

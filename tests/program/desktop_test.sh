@@ -11,7 +11,7 @@ source "$(dirname "$0")/../support/display.sh"
 program=$1
 contrast=$2
 work=$display_work
-title='^ {25}Quistel$'
+title='^ *Quistel$' # openbox: without the leading spaces
 
 start_display --wm || exit 1
 

@@ -17,7 +17,10 @@ work=$display_work
 # --- a real X server and a window manager
 start_display --wm || exit 1
 
-title="                         Quistel" # 25 spaces
+# openbox cuts the title's 25 leading spaces short ("… Quistel"), so the
+# program leaves them out there (the window-manager tests see them kept
+# where a title bar shows them).
+title=Quistel
 
 start_program() { open_window "^${title}\$" "${wrapper[@]}" "$program"; }
 
@@ -53,7 +56,7 @@ if ! start_program; then
 fi
 check "window appears" true
 net_name=$(xprop -id "$window" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')
-check "title is 25 spaces and Quistel" test "$net_name" = "$title"
+check "titled Quistel, without the leading spaces openbox would cut" test "$net_name" = "$title"
 geometry=$(xwininfo -id "$window")
 width=$(sed -n 's/^ *Width: //p' <<<"$geometry")
 height=$(sed -n 's/^ *Height: //p' <<<"$geometry")

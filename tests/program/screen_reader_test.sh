@@ -59,7 +59,7 @@ hears() { wait_for "said $1 | grep -E -- '$2' >/dev/null" 15; } # not -q: sed wo
 code='[a-zA-Z0-9](  [a-zA-Z0-9]){4}'
 
 open_at=1
-check "the window is announced by its title" hears "$open_at" '^ +Quistel\.$'
+check "the window is announced by its title" hears "$open_at" '^ *Quistel\.$'
 # Orca 48 adds the entry's own name after the label.
 check "the entry is announced with the code that labels it" \
     hears "$open_at" "^$code( Code entry)? text\\.\$"
@@ -99,6 +99,6 @@ check "and its text" hears "$about_at" 'نام برنامه : Quistel'
 close_at=$(log_end)
 xdotool key Return
 check "closing it brings Orca back to the window" \
-    hears "$close_at" "^( +Quistel|About \\.\\.\\. $button)\\.\$"
+    hears "$close_at" "^( *Quistel|About \\.\\.\\. $button)\\.\$"
 show_log
 finish

@@ -17,10 +17,11 @@ wm=$1
 program=$2
 shots=${3:-}
 work=$display_work
-# The title as defined, 25 leading spaces and all; GNOME's and KDE's title
-# bars centre it, and there the spaces go.
+# The title as defined, 25 leading spaces and all; where the title bar
+# centres it (GNOME's, KDE's) or cuts it short (openbox, jwm, icewm), the
+# spaces go.
 case $wm in
-kwin | mutter | metacity) title=Quistel ;;
+kwin | mutter | metacity | openbox | jwm | icewm) title=Quistel ;;
 *) title="                         Quistel" ;;
 esac
 start_display || exit 1
