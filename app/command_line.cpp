@@ -11,6 +11,24 @@ namespace quistel {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Windows programs take /? for help, and -? with it; elsewhere they are
+// what they look like, a stray argument and an unknown option.
+bool asksWindowsHelp(const QStringList &arguments)
+{
+#ifdef Q_OS_WIN
+    return std::any_of(
+        arguments.cbegin() + std::min<qsizetype>(1, arguments.size()), arguments.cend(),
+        [](const QString &argument) { return argument == u"/?" || argument == u"-?"; });
+#else
+    Q_UNUSED(arguments);
+    return false;
+#endif
+}
+
+} // namespace
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -24,7 +42,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // The parser reads every argument even where one is wrong.
     const bool parsed = parser.parse(arguments);
     CommandLine result;
-    if (parser.isSet(help)) {
+    if (asksWindowsHelp(arguments) || parser.isSet(help)) {
         result.action = CommandLine::Action::ShowHelp;
     } else if (parser.isSet(version)) {
         result.action = CommandLine::Action::ShowVersion;

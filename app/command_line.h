@@ -25,7 +25,8 @@ struct CommandLine
 // Parses the arguments, the program's path first. Help, then version, wins
 // wherever it stands and whatever else is there, so the whole command line
 // can be asked before any display is needed; refusing is for what remains
-// once QApplication has taken its own options.
+// once QApplication has taken its own options. On Windows /? and -? ask for
+// help too; elsewhere they are refused.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // The arguments without the toolkit's own options (those QApplication and

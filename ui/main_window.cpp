@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QWindowStateChangeEvent>
 
 namespace quistel {
@@ -98,6 +100,23 @@ void MainWindow::changeEvent(QEvent *event)
     default:
         break;
     }
+}
+
+// Enter presses the button that has the focus, as Space does, as on Windows
+// and in GTK and KDE programs; Qt's buttons take it only in dialogs. The
+// window has no default button: Enter elsewhere (in the entry box) does
+// nothing.
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget());
+            button && isAncestorOf(button)) {
+            button->animateClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // The definition fixes the window's and the buttons' colour; the theme's

@@ -47,6 +47,15 @@ TEST(CommandLine, ActionsForArguments)
          Action::Refuse,
          u"Unknown option 'platform'."_s},
         {"a word after a dash and a letter", {u"-hv"_s}, Action::Refuse, u"Unknown option 'hv'."_s},
+#ifdef Q_OS_WIN
+        // Windows programs take /? for help, and -? with it.
+        {"/?", {u"/?"_s}, Action::ShowHelp, {}},
+        {"-?", {u"-?"_s}, Action::ShowHelp, {}},
+        {"/? after a stray argument", {u"x"_s, u"/?"_s}, Action::ShowHelp, {}},
+#else
+        {"/? elsewhere", {u"/?"_s}, Action::Refuse, u"Unexpected argument '/?'."_s},
+        {"-? elsewhere", {u"-?"_s}, Action::Refuse, u"Unknown option '?'."_s},
+#endif
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);

@@ -8,6 +8,7 @@
 #include "window_fixture.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimer>
 #include <functional>
 
@@ -132,6 +133,60 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 "q  7  B  0  x"}),
     RowName());
+
+// Enter, on the main keys or the keypad, presses the button that has the
+// focus, as Space does.
+struct EnterRow
+{
+    const char *name;
+    QPushButton *(WindowControls::*button)() const;
+    Qt::Key key;
+};
+void PrintTo(const EnterRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+class EnterOnAButton : public WindowFixture<::testing::TestWithParam<EnterRow>>
+{
+};
+
+TEST_P(EnterOnAButton, PressesIt)
+{
+    showActive();
+    QPushButton *button = (controls().*GetParam().button)();
+    button->setFocus();
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::keyClick(button, GetParam().key);
+    EXPECT_TRUE(clicked.count() == 1 || clicked.wait(1000));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EnterOnAButton,
+    ::testing::Values(EnterRow{"OK_Return", &WindowControls::okButton, Qt::Key_Return},
+                      EnterRow{"OK_keypad_Enter", &WindowControls::okButton, Qt::Key_Enter},
+                      EnterRow{"Change_Code_Return", &WindowControls::changeCodeButton,
+                               Qt::Key_Return},
+                      EnterRow{"About_Return", &WindowControls::aboutButton, Qt::Key_Return},
+                      EnterRow{"Close_keypad_Enter", &WindowControls::closeButton, Qt::Key_Enter}),
+    RowName());
+
+TEST_F(WindowTest, EnterOnAFocusedButtonDoesWhatItsClickDoes)
+{
+    showActive();
+    type(controls(), u"q7B0x"_s);
+    controls().okButton()->setFocus();
+    QTest::keyClick(controls().okButton(), Qt::Key_Return);
+    for (int waited = 0; waited < 1000 && boxes.shown.empty(); waited += 20)
+        QTest::qWait(20); // the button shows itself pressed first
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, u"It's Correct!"_s);
+    // With Ctrl or Shift it is not a press.
+    QTest::keyClick(controls().okButton(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(controls().okButton(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
 
 TEST_F(WindowTest, ChangeCodeLeavesTheEntryAlone)
 {

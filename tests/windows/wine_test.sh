@@ -88,6 +88,15 @@ sleep 1
 check "Enter and Esc leave the window as it is, no box opened" \
     eval "kill -0 $program_pid && ! xdotool search --onlyvisible --name '^Error\$' >/dev/null"
 
+# Enter presses the button that has the focus: Tab from the entry to OK,
+# Enter, and the empty entry is wrong.
+xdotool key --window "$window" Tab Return
+check "Enter on the focused OK opens the Error box" \
+    wait_for "xdotool search --onlyvisible --name '^Error\$'" 10
+xdotool key Return
+check "and Enter closes it" wait_for "! xdotool search --onlyvisible --name '^Error\$'" 10
+xdotool key --window "$window" shift+Tab
+
 # The code, read off the screen; a wrong entry, then the right one.
 code=$(wine "$probe" code "$title" 2>"$work/read.log" | tr -d '\r')
 check "the code is read off the screen ($(cat "$work/read.log" | tr -d '\r'))" \
@@ -153,6 +162,11 @@ wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/d
 check "--version answers" test "$(wine "$exe" --version 2>/dev/null | tr -d '\r')" = "quistel 1.00"
 wine "$exe" --bogus >/dev/null 2>&1
 check "a refused command line exits 2" test $? -eq 2
+# Windows' own switch for help.
+for switch in '/?' '-?'; do
+    check "$switch prints the help" \
+        grep -q '^Usage: quistel' <<<"$(wine "$exe" "$switch" 2>/dev/null | tr -d '\r')"
+done
 
 # --- the version record and the icon, read from the file
 mkdir -p "$work/resources"
