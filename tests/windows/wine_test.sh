@@ -194,6 +194,12 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quistel'
 entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
 check "listed among installed programs with version and publisher" \
     eval "grep -q 'DisplayVersion.*1.00' <<<\"\$entry\" && grep -q 'Publisher.*The quistel team' <<<\"\$entry\""
+# Its size, in KiB, is what the installed files take (within a tenth: the
+# folder also holds the uninstaller).
+estimated=$(sed -n 's/.*EstimatedSize *REG_DWORD *\(0x[0-9a-fA-F]*\).*/\1/p' <<<"$entry")
+installed_kib=$(du -sk --apparent-size "$installed" | cut -f1)
+check "with its size, ${estimated:-none} KiB for ${installed_kib} KiB installed" \
+    eval "test -n '$estimated' && test $((estimated)) -gt $((installed_kib * 9 / 10)) && test $((estimated)) -le $((installed_kib * 11 / 10))"
 check "a Start-menu shortcut" \
     eval "find '$WINEPREFIX/drive_c' -path '*Start Menu*' -iname 'Quistel.lnk' | grep -q ."
 wine "$installed/Uninstall.exe" /S >/dev/null 2>&1
