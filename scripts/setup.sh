@@ -78,13 +78,19 @@ if [ -n "$list" ]; then
     exit 0
 fi
 
-# Qt's source package for the Windows build: a deb-src stanza mirroring the
-# machine's own Debian sources, once.
+# Qt's source package for the Windows build: deb-src lines mirroring the
+# machine's own Debian sources, once; in deb822 form where the machine has
+# it (cloud images), else in the one-line form the installer writes.
 if [ "$purpose" = windows ] && ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-        "${sudo[@]}" tee /etc/apt/sources.list.d/quistel-deb-src.sources >/dev/null
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            "${sudo[@]}" tee /etc/apt/sources.list.d/quistel-deb-src.sources >/dev/null
+    else
+        sed -n 's/^deb\([[:space:]]\)/deb-src\1/p' /etc/apt/sources.list |
+            "${sudo[@]}" tee /etc/apt/sources.list.d/quistel-deb-src.list >/dev/null
+    fi
     "${sudo[@]}" apt-get update -q
 fi
 
