@@ -27,12 +27,11 @@ AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 CONF
 log=$work/orca.log
-# The program first, as at a login where both start: it joins the
+# Orca first, as a screen reader user has it when they start a program.
+# (Started after the program, Orca 48 at times says nothing of the first
+# Tabs: Qt focused the entry before anyone listened and never reports that
+# it lost the focus, so Orca holds it as focused.) The program joins the
 # accessibility bus by itself, since the session says a screen reader is on.
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-display_pids+=("$program_pid")
-wait_for "program_window 'Quistel\$'" 30
 /usr/bin/python3 "$here/orca_with_live_log.py" --disable braille \
     --debug-file="$log" >"$work/orca.out" 2>&1 &
 display_pids+=($!)
@@ -42,6 +41,10 @@ if ! wait_for "grep -q \"SPEECH OUTPUT: 'Screen reader on.'\" '$log'" 30; then
     tail -n 20 "$log"
     exit 1
 fi
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+display_pids+=("$program_pid")
+wait_for "program_window 'Quistel\$'" 30
 # A failing check shows what Orca said.
 show_log() { [ "$failed" -eq 0 ] || { echo "Orca said:"; said 1; }; }
 
