@@ -161,14 +161,7 @@ private:
         const QScreen *where = screen();
         if (!where)
             return;
-        const QRect available = where->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveLeft(
-            std::clamp(frame.left(), available.left(),
-                       std::max(available.left(), available.right() - frame.width() + 1)));
-        frame.moveTop(
-            std::clamp(frame.top(), available.top(),
-                       std::max(available.top(), available.bottom() - frame.height() + 1)));
+        const QRect frame = keptInside(frameGeometry(), where->availableGeometry());
         if (frame.topLeft() != frameGeometry().topLeft())
             move(frame.topLeft());
     }

@@ -27,6 +27,15 @@
 
 namespace quistel {
 
+QRect keptInside(QRect frame, const QRect &available)
+{
+    frame.moveLeft(std::clamp(frame.left(), available.left(),
+                              std::max(available.left(), available.right() - frame.width() + 1)));
+    frame.moveTop(std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() - frame.height() + 1)));
+    return frame;
+}
+
 namespace {
 
 QScreen *screenForNewWindow()
@@ -56,14 +65,8 @@ void placeCentred(QWidget &window, const QWidget *over = nullptr)
     const QRect available = screen->availableGeometry();
     QRect frame(QPoint(), frameOf(window).size());
     frame.moveCenter(over ? frameOf(*over).center() : available.center());
-    if (over) {
-        frame.moveLeft(
-            std::clamp(frame.left(), available.left(),
-                       std::max(available.left(), available.right() - frame.width() + 1)));
-        frame.moveTop(
-            std::clamp(frame.top(), available.top(),
-                       std::max(available.top(), available.bottom() - frame.height() + 1)));
-    }
+    if (over)
+        frame = keptInside(frame, available);
     // Where the client area goes, by the frame the window system knows; the
     // widget moves by the frame it knows itself, however old.
     const QPoint client =

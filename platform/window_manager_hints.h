@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QRect>
+
 class QString;
 class QWidget;
 
@@ -27,6 +29,10 @@ void listOnTaskbar(QWidget &window, bool listed);
 // second after (three times at most); elsewhere the platform knows the frame
 // before the window is shown.
 void centreOnScreen(QWidget &window);
+
+// The frame moved as little as it takes to lie inside the available area;
+// where it is larger, its top left corner is kept inside.
+QRect keptInside(QRect frame, const QRect &available);
 
 // Centres a box's frame on its owner's frame once the window manager has
 // framed it, as centreOnScreen() does on the screen: window managers centre
