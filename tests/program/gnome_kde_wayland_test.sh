@@ -36,8 +36,13 @@ kwin)
     # A copy without the file capability (cap_sys_resource) the package
     # gives it: a container's bounding set may lack it, and exec fails.
     cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+    # (Named kwin_wayland still: its platform plugin loads in no other.)
+    # It starts the application given once XWayland runs, with its DISPLAY.
+    printf '#!/bin/sh\necho "$DISPLAY" >"%s/xwayland-display"\nexec sleep 100000\n' \
+        "$work" >"$work/tell-display.sh"
+    chmod +x "$work/tell-display.sh"
     "$work/kwin_wayland" --x11-display "$outer" --socket desk --xwayland \
-        --width 1024 --height 768 >"$work/compositor.log" 2>&1 &
+        --width 1024 --height 768 "$work/tell-display.sh" >"$work/compositor.log" 2>&1 &
     ;;
 *)
     echo "usage: $0 mutter|kwin path/to/quistel [picture folder]" >&2
@@ -46,23 +51,15 @@ kwin)
 esac
 compositor_pid=$!
 display_pids+=("$compositor_pid")
-# The compositor's XWayland: the first X server whose lock file names the
-# compositor (mutter takes the displays itself, the second for its own
-# services) or a child of it (KWin's XWayland).
+# The compositor's XWayland, as it names it: mutter in its log, KWin to the
+# application it starts. (Not by the X lock files: those of other tests'
+# servers, each in a PID namespace of its own, may hold the same number.)
 xwayland_display()
 {
-    local lock pid
-    for lock in /tmp/.X*-lock; do
-        pid=$(tr -d ' ' <"$lock" 2>/dev/null)
-        [ -n "$pid" ] || continue
-        if [ "$pid" = "$compositor_pid" ] ||
-            [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$compositor_pid" ]; then
-            lock=${lock#/tmp/.X}
-            echo ":${lock%-lock}"
-            return 0
-        fi
-    done
-    return 1
+    case $compositor in
+    mutter) sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/compositor.log" | grep . ;;
+    kwin) grep . "$work/xwayland-display" 2>/dev/null ;;
+    esac
 }
 if ! wait_for "test -S '$XDG_RUNTIME_DIR/desk' && xwayland_display" 30; then
     echo "FAILED: $compositor did not start:"
