@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -45,6 +47,40 @@ QMessageBox::Icon iconFor(std::uint32_t style)
         return QMessageBox::NoIcon;
     }
 }
+
+#ifdef Q_OS_WIN
+// The system's own message-box icon, as Windows' boxes draw it and Qt 6.4
+// did. Qt 6.8 takes the shell's stock icons instead, which some systems
+// lack (Wine 8 gives its document icon for every one). The box keeps its
+// icon kind, which screen readers and the alert sound go by.
+void showSystemIcon(QMessageBox &box, std::uint32_t style)
+{
+    const wchar_t *id = nullptr;
+    switch (style & 0xF0) {
+    case kMbIconError:
+        id = IDI_ERROR;
+        break;
+    case kMbIconQuestion:
+        id = IDI_QUESTION;
+        break;
+    case kMbIconWarning:
+        id = IDI_WARNING;
+        break;
+    case kMbIconInformation:
+        id = IDI_INFORMATION;
+        break;
+    default:
+        return;
+    }
+    auto *label = box.findChild<QLabel *>(u"qt_msgboxex_icon_label"_s);
+    HICON icon = LoadIconW(nullptr, id);
+    if (!label || !icon)
+        return;
+    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const QIcon systemIcon(QPixmap::fromImage(QImage::fromHICON(icon)));
+    label->setPixmap(systemIcon.pixmap(QSize(size, size), box.devicePixelRatio()));
+}
+#endif
 
 // The prompt's label: the one that shows the box's text.
 QLabel *promptLabel(const QMessageBox &box)
@@ -181,6 +217,9 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(title);
     box->setIcon(iconFor(style));
+#ifdef Q_OS_WIN
+    showSystemIcon(*box, style);
+#endif
     box->setTextFormat(Qt::PlainText);
     // CR LF is the window system's line break; Qt breaks lines at LF alone
     // and would draw a lone CR as a space.

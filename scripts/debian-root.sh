@@ -15,8 +15,11 @@
 # before anything is deleted. Nothing is deleted while a mount is left
 # below it.
 #
-# Usage: scripts/debian-root.sh [--file PATH]... RELEASE COMMAND...
-#   --file PATH   copies the file into /ci/in/ first (a package to install)
+# Usage: scripts/debian-root.sh [--file PATH]... [--bind DIR:PATH]... RELEASE COMMAND...
+#   --file PATH      copies the file into /ci/in/ first (a package to install)
+#   --bind DIR:PATH  shows the machine's folder DIR at PATH inside (a cache,
+#                    a build's output); the mount lives in the command's
+#                    namespace only, so removing the root never reaches DIR
 # Needs root (sudo is used otherwise). The cache: QUISTEL_ROOT_CACHE, by
 # default /var/cache/quistel/roots. Under CI, CI=1 reaches the command.
 set -euo pipefail
@@ -25,12 +28,23 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 here=$(cd "$(dirname "$0")/.." && pwd)
 files=()
-while [ "${1:-}" = --file ]; do
-    files+=("$(realpath "$2")")
+binds=()
+while :; do
+    case ${1:-} in
+    --file) files+=("$(realpath "$2")") ;;
+    --bind)
+        [ -d "${2%%:*}" ] && [[ ${2#*:} == /* ]] || {
+            echo "debian-root: --bind wants an existing folder and an absolute path: $2" >&2
+            exit 2
+        }
+        binds+=("$(realpath "${2%%:*}"):${2#*:}")
+        ;;
+    *) break ;;
+    esac
     shift 2
 done
 if [ $# -lt 2 ]; then
-    echo "usage: $0 [--file PATH]... RELEASE COMMAND..." >&2
+    echo "usage: $0 [--file PATH]... [--bind DIR:PATH]... RELEASE COMMAND..." >&2
     exit 2
 fi
 release=$1
@@ -106,13 +120,19 @@ propagation=private
 mountpoint -q / || propagation=unchanged
 status=0
 unshare --mount --pid --fork --kill-child --propagation "$propagation" \
-    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin ROOT="$root" CI_FLAG="${CI:+1}" bash -c '
+    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin ROOT="$root" CI_FLAG="${CI:+1}" \
+    BINDS="$(printf '%s\n' "${binds[@]}")" bash -c '
         set -e
         mount -t proc proc "$ROOT/proc"
         mount --rbind /sys "$ROOT/sys"
         mount --rbind /dev "$ROOT/dev"
         mount -t tmpfs tmpfs "$ROOT/dev/shm"
         mount -t tmpfs tmpfs "$ROOT/tmp"
+        while IFS= read -r bind; do
+            [ -n "$bind" ] || continue
+            mkdir -p "$ROOT${bind#*:}"
+            mount --bind "${bind%%:*}" "$ROOT${bind#*:}"
+        done <<<"$BINDS"
         exec chroot "$ROOT" /usr/bin/env -i \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             HOME=/root LANG=C.UTF-8 ${CI_FLAG:+CI=1} \

@@ -5,9 +5,10 @@
 # Installs the Debian packages the project needs for one purpose, and those
 # of the purposes it builds on. Non-interactive; uses sudo when not root; does
 # nothing when all are there.
-# Usage: scripts/setup.sh [--list] [run|package|test|fonts|windows|roots]
-#   (default: test; fonts is only what scripts/make-fonts.sh needs, windows
-#   what scripts/windows.sh needs, roots what scripts/debian-root.sh needs;
+# Usage: scripts/setup.sh [--list] [run|package|test|fonts|cross|windows|roots]
+#   (default: test; fonts is only what scripts/make-fonts.sh needs, cross
+#   what building for Windows needs, windows what scripts/windows.sh and the
+#   Wine tests need besides, roots what scripts/debian-root.sh needs;
 #   --list prints the packages and installs nothing)
 set -euo pipefail
 list=
@@ -47,14 +48,19 @@ test=(
     # every file's copyright and licence, checked
     reuse
 )
-# windows: cross-building for Windows (Qt from Debian's source package,
-# MinGW-w64), packaging with NSIS, running under Wine.
-windows=(
+# cross: cross-building for Windows (Qt from Debian's source package,
+# MinGW-w64) and packaging with NSIS; on Debian 13, or in a Debian 13 root.
+cross=(
     cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip unzip
-    wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils imagemagick icoutils
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip
     # the reproducibility check: a second build three days later by the clock
-    git faketime
+    faketime
+)
+# windows: what scripts/windows.sh and the Wine tests need on the machine
+# itself: a Debian 13 root to build in (elsewhere), and Wine on a display.
+windows=(
+    debootstrap git faketime
+    wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils wmctrl imagemagick icoutils unzip
 )
 # roots: fresh Debian roots for CI's runs on other releases.
 roots=(debootstrap git)
@@ -66,10 +72,11 @@ run) packages=("${run[@]}") ;;
 package) packages=("${run[@]}" "${package[@]}") ;;
 test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
 fonts) packages=("${fonts[@]}") ;;
+cross) packages=("${cross[@]}") ;;
 windows) packages=("${windows[@]}") ;;
 roots) packages=("${roots[@]}") ;;
 *)
-    echo "usage: $0 [run|package|test|fonts|windows|roots]" >&2
+    echo "usage: $0 [run|package|test|fonts|cross|windows|roots]" >&2
     exit 2
     ;;
 esac
@@ -81,7 +88,7 @@ fi
 # Qt's source package for the Windows build: deb-src lines mirroring the
 # machine's own Debian sources, once; in deb822 form where the machine has
 # it (cloud images), else in the one-line form the installer writes.
-if [ "$purpose" = windows ] && ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+if [ "$purpose" = cross ] && ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then

@@ -2,18 +2,39 @@
 # SPDX-FileCopyrightText: 2026 The quistel team
 # SPDX-License-Identifier: MIT
 
-# Builds quistel.exe for 64-bit Windows from a Debian 12 machine and packages
-# it: installs what is missing, builds Qt for Windows once from Debian's own
-# source package into a cache outside the work tree (one folder per recipe,
-# so a changed recipe builds afresh and nothing stale is used), cross-builds
-# the program against it, then makes the zip and the installer.
+# Builds quistel.exe for 64-bit Windows and packages it: installs what is
+# missing, builds Qt for Windows once from Debian's own source package into a
+# cache outside the work tree (one folder per recipe, so a changed recipe
+# builds afresh and nothing stale is used), cross-builds the program against
+# it, then makes the zip and the installer.
+#
+# The Qt inside the exe is Debian 13's (6.8, a long-term release, with
+# Debian's patches), built with Debian 13's Qt as host tools. On another
+# release the build runs in a fresh Debian 13 root (scripts/debian-root.sh)
+# that sees this checkout, uncommitted changes included, and the cache.
 # Prints the paths of quistel.exe, the zip and the installer, one per line.
 # Usage: scripts/windows.sh        (QUISTEL_CACHE: the cache, default ~/.cache/quistel)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 source scripts/source-date.sh
-scripts/setup.sh windows >&2
+cache=${QUISTEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quistel}
+qt_release=trixie
+
+# What the Wine tests need is installed on the machine, whichever release
+# builds (not in the build root: QUISTEL_BUILD_ONLY).
+[ -n "${QUISTEL_BUILD_ONLY:-}" ] || scripts/setup.sh windows >&2
+if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != "$qt_release" ]; then
+    mkdir -p "$cache" build/windows
+    inner=(env QUISTEL_CACHE=/ci/cache QUISTEL_BUILD_ONLY=1 ${SOURCE_DATE_EPOCH:+SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH})
+    # A build under a faked clock (the reproducibility check) is faked inside too.
+    [ -z "${FAKETIME:-}" ] || inner+=(NO_FAKE_STAT=1 faketime -f "$FAKETIME")
+    scripts/debian-root.sh --bind "$cache:/ci/cache" --bind "$root:/ci/work" "$qt_release" \
+        bash -c 'cd /ci/work && scripts/setup.sh cross >&2 && exec "$@"' windows \
+        "${inner[@]}" scripts/windows.sh | sed "s|^/ci/work/|$root/|"
+    exit "${PIPESTATUS[0]}"
+fi
+scripts/setup.sh cross >&2
 
 # --- Qt for Windows: static, release, only what the program uses.
 qt_options=(
@@ -36,7 +57,6 @@ key=$( (
     cat "$toolchain"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
 ) | sha256sum | cut -c1-16)
-cache=${QUISTEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quistel}
 qt=$cache/qt-windows-$key
 if [ ! -f "$qt/.complete" ]; then
     echo "Building Qt $qt_version for Windows into $qt" >&2

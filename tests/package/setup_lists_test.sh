@@ -13,7 +13,7 @@ source_dir=$1
 setup=$source_dir/scripts/setup.sh
 
 # package candidate, for every package of every list, in one query.
-all=$(for purpose in run package test fonts windows roots; do bash "$setup" --list "$purpose"; done | sort -u)
+all=$(for purpose in run package test fonts cross windows roots; do bash "$setup" --list "$purpose"; done | sort -u)
 # shellcheck disable=SC2086 # one package a word
 offered=$(apt-cache policy $all 2>/dev/null | awk '/^[^ ]/ { sub(/:$/, ""); name = $0 } /^  Candidate:/ { print name, $2 }')
 for package in $all; do
@@ -39,7 +39,7 @@ tools=(
     "orca|test" "rsvg-convert|test" "icotool|test" "desktop-file-validate|test"
     "appstreamcli|test" "man|test" "lintian|test" "reuse|test" "faketime|test"
     "x86_64-w64-mingw32-windres|test"
-    "x86_64-w64-mingw32-g++-posix|windows" "makensis|windows" "zip|windows" "unzip|windows"
+    "x86_64-w64-mingw32-g++-posix|cross" "makensis|cross" "zip|cross" "unzip|windows"
     "wine|windows" "faketime|windows" "unshare|test" "mcookie|test"
     "debootstrap|roots" "kwin_wayland|test"
 )

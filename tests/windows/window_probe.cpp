@@ -3,13 +3,19 @@
 
 // For the tests under Wine: what a visible top-level window with the given
 // title is, and what it shows on the screen. Waits up to 30 s for the window.
+// A TITLE ending in * stands for every title that starts with the rest
+// (an installer's pages add to its title).
 //
 //   window_probe info TITLE  what the window system knows of it, a line
 //                            each: styles, extended styles, client size,
+//                            frame (left top right bottom, on the screen),
 //                            owner's title
 //   window_probe code TITLE  the code in its code display, read off the screen
 //   window_probe icon TITLE  which standard message-box icon it shows:
 //                            information, warning, critical, question or none
+//   window_probe texts TITLE the texts of its visible controls, a line each
+//                            (a dialog's message and buttons, say)
+//   window_probe close TITLE asks it to close, as its close box does
 //
 // The code is read the way a user reads it, from the pixels on the screen:
 // a window built here (never shown) draws each character of the alphabet in
@@ -25,6 +31,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -52,7 +59,12 @@ BOOL CALLBACK visit(HWND window, LPARAM parameter)
     auto *search = reinterpret_cast<Search *>(parameter);
     wchar_t title[512] = {};
     GetWindowTextW(window, title, 512);
-    if (IsWindowVisible(window) && std::wcscmp(title, search->title) == 0) {
+    // A title ending in * matches every title that starts so.
+    const std::size_t length = std::wcslen(search->title);
+    const bool matches = length > 0 && search->title[length - 1] == L'*'
+                             ? std::wcsncmp(title, search->title, length - 1) == 0
+                             : std::wcscmp(title, search->title) == 0;
+    if (IsWindowVisible(window) && matches) {
         search->found = window;
         return FALSE;
     }
@@ -90,7 +102,24 @@ int printInfo(HWND window)
     std::printf("exstyle 0x%08lx\n",
                 static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
     std::printf("client %ldx%ld\n", client.right - client.left, client.bottom - client.top);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    std::printf("frame %ld %ld %ld %ld\n", frame.left, frame.top, frame.right, frame.bottom);
     std::printf("owner %s\n", utf8(owner).c_str());
+    return EXIT_SUCCESS;
+}
+
+BOOL CALLBACK printText(HWND control, LPARAM)
+{
+    wchar_t text[1024] = {};
+    if (IsWindowVisible(control) && GetWindowTextW(control, text, 1024) > 0)
+        std::printf("%s\n", utf8(text).c_str());
+    return TRUE;
+}
+
+int printTexts(HWND window)
+{
+    EnumChildWindows(window, printText, 0);
     return EXIT_SUCCESS;
 }
 
@@ -303,22 +332,23 @@ int printIcon(HWND window)
 {
     const QImage box = settledClient(window);
     const QRgb background = box.pixel(0, 0);
-    QStyle *style = QApplication::style();
-    const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
-    const std::pair<const char *, QStyle::StandardPixmap> icons[] = {
-        {"information", QStyle::SP_MessageBoxInformation},
-        {"warning", QStyle::SP_MessageBoxWarning},
-        {"critical", QStyle::SP_MessageBoxCritical},
-        {"question", QStyle::SP_MessageBoxQuestion},
+    // The system's own icons, as its message boxes show them.
+    const int size = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    const std::pair<const char *, const wchar_t *> icons[] = {
+        {"information", IDI_INFORMATION},
+        {"warning", IDI_WARNING},
+        {"critical", IDI_ERROR},
+        {"question", IDI_QUESTION},
     };
     const char *shown = "none";
     double closest = 255;
-    for (const auto &[name, pixmap] : icons) {
+    for (const auto &[name, id] : icons) {
+        const QIcon system(QPixmap::fromImage(QImage::fromHICON(LoadIconW(nullptr, id))));
         QImage icon(size, size, QImage::Format_RGB32);
         icon.fill(background);
         {
             QPainter painter(&icon);
-            painter.drawPixmap(0, 0, style->standardIcon(pixmap).pixmap(size));
+            painter.drawPixmap(0, 0, system.pixmap(size));
         }
         const double match = bestMatch(box, icon);
         std::fprintf(stderr, "%s: %.1f\n", name, match);
@@ -337,7 +367,7 @@ int printIcon(HWND window)
 int wmain(int argc, wchar_t **argv)
 {
     if (argc != 3) {
-        std::fputs("usage: window_probe info|code|icon TITLE\n", stderr);
+        std::fputs("usage: window_probe info|code|icon|texts|close TITLE\n", stderr);
         return 2;
     }
     const std::wstring what = argv[1];
@@ -348,6 +378,10 @@ int wmain(int argc, wchar_t **argv)
     }
     if (what == L"info")
         return printInfo(window);
+    if (what == L"texts")
+        return printTexts(window);
+    if (what == L"close")
+        return PostMessageW(window, WM_CLOSE, 0, 0) ? EXIT_SUCCESS : EXIT_FAILURE;
     int qtArgc = 1;
     char name[] = "window_probe";
     char *qtArgv[] = {name, nullptr};
@@ -356,6 +390,6 @@ int wmain(int argc, wchar_t **argv)
         return CodeReader().read(window);
     if (what == L"icon")
         return printIcon(window);
-    std::fputs("usage: window_probe info|code|icon TITLE\n", stderr);
+    std::fputs("usage: window_probe info|code|icon|texts|close TITLE\n", stderr);
     return 2;
 }

@@ -5,8 +5,8 @@
 # quistel.exe under Wine, on Xvfb with a window manager: the window as the
 # window system sees it, a wrong and the right code typed as read off the
 # screen, the message boxes, the keys that do nothing, the ways out, the
-# command line, the version record and icon, the zip, and the installer's
-# silent install and uninstall.
+# command line, the version record and icon, and the zip. The installer has
+# its own test (installer_test.sh).
 # Usage: wine_test.sh BUILD_DIR   (the windows preset's build folder, packaged)
 set -uo pipefail
 here=$(dirname "$0")
@@ -182,28 +182,4 @@ for file in quistel.exe README.txt LICENSES/MIT.txt LICENSES/OFL-1.1.txt LICENSE
     check "the zip holds $file" grep -q "quistel-1.00-win64/$file\$" <<<"$listing"
 done
 
-# --- the installer, silently
-installer=$(ls "$build"/quistel-*-win64.exe)
-wine "$installer" /S >/dev/null 2>&1
-wineserver -w
-installed="$WINEPREFIX/drive_c/Program Files/quistel"
-check "the installer puts the program in Program Files" test -f "$installed/quistel.exe"
-check "the installed program answers --version" \
-    test "$(wine "$installed/quistel.exe" --version 2>/dev/null | tr -d '\r')" = "quistel 1.00"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quistel'
-entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
-check "listed among installed programs with version and publisher" \
-    eval "grep -q 'DisplayVersion.*1.00' <<<\"\$entry\" && grep -q 'Publisher.*The quistel team' <<<\"\$entry\""
-# Its size, in KiB, is what the installed files take (within a tenth: the
-# folder also holds the uninstaller).
-estimated=$(sed -n 's/.*EstimatedSize *REG_DWORD *\(0x[0-9a-fA-F]*\).*/\1/p' <<<"$entry")
-installed_kib=$(du -sk --apparent-size "$installed" | cut -f1)
-check "with its size, ${estimated:-none} KiB for ${installed_kib} KiB installed" \
-    eval "test -n '$estimated' && test $((estimated)) -gt $((installed_kib * 9 / 10)) && test $((estimated)) -le $((installed_kib * 11 / 10))"
-check "a Start-menu shortcut" \
-    eval "find '$WINEPREFIX/drive_c' -path '*Start Menu*' -iname 'Quistel.lnk' | grep -q ."
-wine "$installed/Uninstall.exe" /S >/dev/null 2>&1
-wineserver -w
-check "the uninstaller leaves nothing behind" wait_for "! test -e '$installed'" 30
-check "and no entry in the list" eval "! wine reg query '$key' >/dev/null 2>&1"
 finish

@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The quistel team
+# SPDX-License-Identifier: MIT
+
+# The installer and the uninstaller under Wine, in Wine's virtual desktop
+# (which draws frames and routes keys as Windows does): what they do while
+# the program runs (silently, and answered Cancel and then Retry), an
+# install that fails for want of space, a reinstall into another folder, the
+# entry among the installed programs, and the uninstall.
+# Usage: installer_test.sh BUILD_DIR   (the windows preset's build folder, packaged)
+set -uo pipefail
+here=$(dirname "$0")
+source "$here/../support/check.sh"
+source "$here/../support/display.sh"
+build=$(cd "$1" && pwd)
+installer=$(ls "$build"/quistel-*-win64.exe)
+probe=$build/window_probe.exe
+title="                         Quistel" # 25 spaces
+setup_title="quistel 1.00 Setup*" # its pages add to the title
+work=$display_work
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No window manager: the virtual desktop is one.
+start_display || exit 1
+
+wineboot -i >"$work/wineboot.log" 2>&1
+wineserver -w
+cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+# Every program of this prefix runs in the one virtual desktop.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+wineserver -w
+
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quistel'
+default_dir="$WINEPREFIX/drive_c/Program Files/quistel"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+
+# The texts of a visible window's controls (waits up to 30 s for it).
+texts() { wine "$probe" texts "$1" 2>/dev/null | tr -d '\r'; }
+entry() { wine reg query "$key" 2>/dev/null | tr -d '\r'; }
+value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$2"; }
+# All an installation is: its files and their bytes, its entry, its shortcuts.
+state()
+{
+    (cd "$1" 2>/dev/null && find . -type f -exec md5sum {} + | sort -k 2)
+    entry
+    (cd "$start_menu" 2>/dev/null && find . -iname '*.lnk' | sort)
+}
+# Keys typed into a window of the given title, made the active one first as
+# a user does: a click on its caption.
+press()
+{
+    local frame
+    read -r _ left top right _ < <(wine "$probe" info "$1" 2>/dev/null | tr -d '\r' | grep '^frame ')
+    [ -n "${right:-}" ] || return 1
+    xdotool mousemove $(((left + right) / 2)) $((top + 8)) click 1
+    sleep 0.3
+    xdotool key --delay 100 "${@:2}"
+}
+start_program()
+{
+    wine "$1/quistel.exe" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    wait_for "wine '$probe' info '$title' | grep -q client" 60
+}
+# A run in the background, and its status once it ends.
+run_installer()
+{
+    wine "$installer" "$@" >/dev/null 2>&1 &
+    installer_pid=$!
+}
+installer_status()
+{
+    for _ in $(seq 600); do kill -0 "$installer_pid" 2>/dev/null || break; sleep 0.1; done
+    wait "$installer_pid"
+}
+
+# --- a first install, silently
+wine "$installer" /S >/dev/null 2>&1
+check "a silent install succeeds" test $? -eq 0
+wineserver -w
+check "and puts the program in Program Files" test -f "$default_dir/quistel.exe"
+installed=$(state "$default_dir")
+
+# --- the entry
+e=$(entry)
+check "the entry's name is quistel 1.00" test "$(value DisplayName "$e")" = "quistel 1.00"
+check "its version is 1.00" test "$(value DisplayVersion "$e")" = 1.00
+check "its publisher is the team" test "$(value Publisher "$e")" = "The quistel team"
+check "it links the home page" grep -q '^https://' <<<"$(value URLInfoAbout "$e")"
+check "its icon is the program's" test "$(value DisplayIcon "$e")" = 'C:\Program Files\quistel\quistel.exe'
+check "it names the folder" test "$(value InstallLocation "$e")" = 'C:\Program Files\quistel'
+check "its uninstaller is quoted" test "$(value UninstallString "$e")" = '"C:\Program Files\quistel\Uninstall.exe"'
+check "it offers no modify and no repair" \
+    eval "test $(($(value NoModify "$e"))) -eq 1 && test $(($(value NoRepair "$e"))) -eq 1"
+estimated=$(value EstimatedSize "$e")
+installed_kib=$(du -sk --apparent-size "$default_dir" | cut -f1)
+# Within a tenth: the folder also holds the uninstaller.
+check "its size, ${estimated:-none} KiB for ${installed_kib} KiB installed" \
+    eval "test -n '$estimated' && test $((estimated)) -gt $((installed_kib * 9 / 10)) && test $((estimated)) -le $((installed_kib * 11 / 10))"
+check "a Start-menu shortcut and the uninstaller's" \
+    eval "find '$start_menu' -iname 'Quistel.lnk' | grep -q . && find '$start_menu' -iname 'Uninstall.lnk' | grep -q ."
+
+# --- while the program runs
+if ! start_program "$default_dir"; then
+    echo "FAILED: the installed program's window appears; it said:"
+    cat "$work/program.log"
+    finish
+    exit 1
+fi
+wine "$installer" /S >/dev/null 2>&1
+check "a silent install while the program runs fails (status $?)" test $? -ne 0
+check "and leaves the installation as it was: files, entry, shortcuts" \
+    test "$(state "$default_dir")" = "$installed"
+check "and no file set aside" eval "! find '$default_dir' -name '*.previous' | grep -q ."
+# The uninstaller run in place, as an installer runs it, gives its status.
+# (through cmd, which passes the folder unquoted, as NSIS wants it).
+wine cmd /c '"C:\Program Files\quistel\Uninstall.exe" /S _?=C:\Program Files\quistel' >/dev/null 2>&1
+check "a silent uninstall while the program runs fails (status $?)" test $? -ne 0
+check "and leaves the installation as it was" test "$(state "$default_dir")" = "$installed"
+
+# Asked, the user cancels.
+run_installer
+box=$(texts "$setup_title")
+check "the installer asks to close the program first" grep -q '^Quistel is running' <<<"$box"
+check "with Retry and Cancel" eval "grep -q '^&Retry$' <<<\"\$box\" && grep -q '^Cancel$' <<<\"\$box\""
+press "$setup_title" Escape
+installer_status
+check "Cancel ends the installer with a failure (status $?)" test $? -ne 0
+check "and leaves the installation as it was" test "$(state "$default_dir")" = "$installed"
+
+# Asked again, the user closes the program and retries; then the pages'
+# default answers: Next, Next, Install, Finish.
+run_installer
+texts "$setup_title" | grep -q '^Quistel is running'
+wine "$probe" close "$title" >/dev/null 2>&1
+wait_for "! kill -0 $program_pid" 30
+press "$setup_title" Return
+check "after Retry, the welcome page" wait_for "texts '$setup_title' | grep -q '^&Next >$'" 30
+press "$setup_title" Return
+check "the folder page" wait_for "texts '$setup_title' | grep -q '^B&rowse...$'" 30
+press "$setup_title" Return
+check "the Start-menu page" wait_for "texts '$setup_title' | grep -q '^&Install$'" 30
+press "$setup_title" Return
+check "the last page" wait_for "texts '$setup_title' | grep -q '^&Finish$'" 60
+press "$setup_title" Return
+installer_status
+check "the install ends well (status $?)" test $? -eq 0
+check "and the installation is whole, as before" test "$(state "$default_dir")" = "$installed"
+
+# --- an install that fails part-way (the drive fills) leaves the earlier one
+# as it was. Needs root for the small drive.
+if [ "$(id -u)" -eq 0 ]; then
+    small=$work/small
+    mkdir -p "$small"
+    size_kib=$(du -sk "$default_dir" | cut -f1)
+    # Room for one installation and a half: the new files cannot all be
+    # written beside the earlier ones, set aside.
+    if mount -t tmpfs -o size=$((size_kib * 3 / 2))k quistel-small "$small"; then
+        ln -s "$small" "$WINEPREFIX/dosdevices/q:"
+        wine "$installer" /S '/D=Q:\quistel' >/dev/null 2>&1
+        wineserver -w
+        earlier=$(state "$small/quistel")
+        check "an install onto the small drive" test -f "$small/quistel/quistel.exe"
+        # Another build of the same program, as an update would bring.
+        wine "$installer" /S '/D=Q:\quistel' >/dev/null 2>&1
+        status=$?
+        wineserver -w
+        check "a second install there fails for want of space (status $status)" test $status -ne 0
+        check "and leaves the earlier installation as it was" test "$(state "$small/quistel")" = "$earlier"
+        check "and no file set aside" eval "! find '$small' -name '*.previous' | grep -q ."
+        wine cmd /c 'Q:\quistel\Uninstall.exe /S _?=Q:\quistel' >/dev/null 2>&1
+        wineserver -w
+        rm -f "$WINEPREFIX/dosdevices/q:"
+        umount "$small"
+        # The default installation again, as the rest expects.
+        wine "$installer" /S >/dev/null 2>&1
+        wineserver -w
+    else
+        echo "note: no small drive could be mounted; the failing install is not checked"
+    fi
+else
+    echo "note: not root, no small drive; the failing install is not checked"
+fi
+
+# --- a reinstall into another folder
+other="C:\\Other Place\\quistel"
+other_dir="$WINEPREFIX/drive_c/Other Place/quistel"
+# (through cmd: NSIS wants /D= last and unquoted, spaces and all)
+cp "$installer" "$WINEPREFIX/drive_c/setup.exe"
+wine cmd /c "C:\\setup.exe /S /D=$other" >/dev/null 2>&1
+check "a reinstall into another folder succeeds (status $?)" test $? -eq 0
+wineserver -w
+check "the program is in the new folder" test -f "$other_dir/quistel.exe"
+check "and the old folder is gone, uninstaller and all" wait_for "! test -e '$default_dir'" 30
+check "the entry names the new folder" \
+    test "$(value InstallLocation "$(entry)")" = "$other"
+check "one shortcut to the program" \
+    test "$(find "$start_menu" -iname 'Quistel.lnk' | wc -l)" -eq 1
+
+# --- the uninstall
+wine "$other_dir/Uninstall.exe" /S >/dev/null 2>&1
+wineserver -w
+check "the uninstaller leaves nothing behind" wait_for "! test -e '$other_dir'" 30
+check "no entry in the list" eval "! wine reg query '$key' >/dev/null 2>&1"
+check "no shortcut" eval "! find '$start_menu' -iname '*.lnk' | grep -qi 'quistel\\|uninstall'"
+finish
