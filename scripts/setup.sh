@@ -60,7 +60,7 @@ cross=(
 # itself: a Debian 13 root to build in (elsewhere), and Wine on a display.
 windows=(
     debootstrap git faketime
-    wine wine64 fonts-wine xvfb xauth openbox xdotool x11-utils wmctrl imagemagick icoutils unzip
+    wine wine64 fonts-wine fontconfig xvfb xauth openbox xdotool x11-utils wmctrl imagemagick icoutils unzip
 )
 # roots: fresh Debian roots for CI's runs on other releases.
 roots=(debootstrap git)

@@ -12,6 +12,7 @@ set -uo pipefail
 here=$(dirname "$0")
 source "$here/../support/check.sh"
 source "$here/../support/display.sh"
+source "$here/../support/wine_prefix.sh"
 build=$(cd "$1" && pwd)
 installer=$(ls "$build"/quistel-*-win64.exe)
 probe=$build/window_probe.exe
@@ -22,9 +23,7 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # No window manager: the virtual desktop is one.
 start_display || exit 1
 
-wineboot -i >"$work/wineboot.log" 2>&1
-wineserver -w
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+make_wine_prefix
 # Every program of this prefix runs in the one virtual desktop.
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1

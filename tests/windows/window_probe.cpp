@@ -16,6 +16,8 @@
 //   window_probe texts TITLE the texts of its visible controls, a line each
 //                            (a dialog's message and buttons, say)
 //   window_probe close TITLE asks it to close, as its close box does
+//   window_probe fonts -     the face each control of a window built here
+//                            is drawn in, a line each: name, family
 //
 // The code is read the way a user reads it, from the pixels on the screen:
 // a window built here (never shown) draws each character of the alphabet in
@@ -310,6 +312,22 @@ private:
     std::vector<std::pair<QChar, QImage>> m_references;
 };
 
+int printFonts()
+{
+    quistel::TimeOfDayClock clock;
+    quistel::SplitMixRandom random;
+    quistel::ModalMessageBoxes boxes;
+    quistel::MainWindow window({clock, random, boxes});
+    std::printf("(application) %s, asked for %s\n",
+                qPrintable(QFontInfo(QApplication::font()).family()),
+                qPrintable(QApplication::font().family()));
+    for (QWidget *control : window.findChildren<QWidget *>())
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_"))
+            std::printf("%s %s\n", qPrintable(control->objectName()),
+                        qPrintable(QFontInfo(control->font()).family()));
+    return EXIT_SUCCESS;
+}
+
 // Where the image holds the icon drawn over the background, its mean
 // channel distance there; the smallest over all places.
 double bestMatch(const QImage &image, const QImage &icon)
@@ -367,10 +385,17 @@ int printIcon(HWND window)
 int wmain(int argc, wchar_t **argv)
 {
     if (argc != 3) {
-        std::fputs("usage: window_probe info|code|icon|texts|close TITLE\n", stderr);
+        std::fputs("usage: window_probe info|code|icon|texts|close TITLE, or fonts -\n", stderr);
         return 2;
     }
     const std::wstring what = argv[1];
+    if (what == L"fonts") {
+        int qtArgc = 1;
+        char name[] = "window_probe";
+        char *qtArgv[] = {name, nullptr};
+        QApplication app(qtArgc, qtArgv);
+        return printFonts();
+    }
     HWND window = findWindow(argv[2]);
     if (!window) {
         std::fputs("no such window\n", stderr);
@@ -390,6 +415,6 @@ int wmain(int argc, wchar_t **argv)
         return CodeReader().read(window);
     if (what == L"icon")
         return printIcon(window);
-    std::fputs("usage: window_probe info|code|icon|texts|close TITLE\n", stderr);
+    std::fputs("usage: window_probe info|code|icon|texts|close TITLE, or fonts -\n", stderr);
     return 2;
 }

@@ -12,6 +12,7 @@ set -uo pipefail
 here=$(dirname "$0")
 source "$here/../support/check.sh"
 source "$here/../support/display.sh"
+source "$here/../support/wine_prefix.sh"
 build=$(cd "$1" && pwd)
 exe=$build/quistel.exe
 probe=$build/window_probe.exe
@@ -21,11 +22,7 @@ work=$display_work
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 start_display --wm || exit 1
 
-# A fresh prefix with Wine's own fonts, which Wine does not load from where
-# Debian puts them.
-wineboot -i >"$work/wineboot.log" 2>&1
-wineserver -w
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+make_wine_prefix
 
 # What window_probe.exe says of a window: "key value" lines.
 describe() { wine "$probe" info "$1" 2>/dev/null | tr -d '\r'; }
