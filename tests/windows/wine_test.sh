@@ -96,6 +96,20 @@ xdotool key --window "$window" shift+Tab
 
 # The code, read off the screen; a wrong entry, then the right one.
 code=$(wine "$probe" code "$title" 2>"$work/read.log" | tr -d '\r')
+# Enter on the focused Change Code (two Tabs from the entry) draws another.
+xdotool key --window "$window" Tab Tab Return
+sleep 1
+drawn=$(wine "$probe" code "$title" 2>/dev/null | tr -d '\r')
+check "Enter on the focused Change Code draws another code ($code, then $drawn)" \
+    eval "grep -qE '^[a-zA-Z0-9]{5}\$' <<<'$drawn' && test '$drawn' != '$code'"
+code=$drawn
+# Enter on the focused About ... (three Tabs) opens the About box.
+xdotool key --window "$window" Tab Return
+check "Enter on the focused About ... opens the About box" \
+    wait_for "xdotool search --onlyvisible --name '^${about_title}\$'" 10
+xdotool key Return
+wait_for "! xdotool search --onlyvisible --name '^${about_title}\$'" 10
+xdotool key --window "$window" shift+Tab shift+Tab shift+Tab
 check "the code is read off the screen ($(cat "$work/read.log" | tr -d '\r'))" \
     grep -qE '^[a-zA-Z0-9]{5}$' <<<"$code"
 # Wine has no Comic Sans MS: the screen's glyphs are the carried stand-in's.
@@ -138,9 +152,13 @@ check_box Good information ltr
 click $((128 + 40)) $((184 + 12)) # About ...
 check_box "$about_title" none rtl
 
-# Close ends the program with status 0; so does the close box.
+# Close ends the program with status 0; so does Enter on the focused Close
+# (four Tabs from the entry), and the close box.
 click $((16 + 40)) $((184 + 12))
 check "Close ends the program with status 0" ended_with 0
+start
+xdotool key --window "$window" Tab Tab Tab Tab Return
+check "Enter on the focused Close ends it with status 0" ended_with 0
 start
 wmctrl -i -c "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
 check "the close box ends it with status 0" ended_with 0
