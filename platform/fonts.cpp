@@ -5,20 +5,26 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QtDebug>
+#include <QLoggingCategory>
 
 namespace quistel {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// QT_LOGGING_RULES="quistel.fonts.warning=false" silences it.
+Q_LOGGING_CATEGORY(lcFonts, "quistel.fonts")
+} // namespace
 
 bool addApplicationFonts(const QStringList &resources)
 {
     bool added = true;
     for (const QString &resource : resources) {
         if (QFontDatabase::addApplicationFont(resource) < 0) {
-            qWarning("quistel: the carried font %s could not be added; an installed font draws "
-                     "its text instead",
-                     qPrintable(resource));
+            qCWarning(lcFonts,
+                      "quistel: the carried font %s could not be added; an installed font draws "
+                      "its text instead",
+                      qPrintable(resource));
             added = false;
         }
     }

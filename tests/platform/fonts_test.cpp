@@ -49,15 +49,19 @@ TEST(StandIns, TheCarriedFontsAreRegistered)
 }
 
 QStringList warnings;
-void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+QStringList categories;
+void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg)
+    if (type == QtWarningMsg) {
         warnings << text;
+        categories << QString::fromUtf8(context.category);
+    }
 }
 
 TEST(StandIns, AFontThatCannotBeAddedIsNamedInAWarning)
 {
     warnings.clear();
+    categories.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
     const bool added = addApplicationFonts({u":/fonts/QuistelSans.ttf"_s, u":/fonts/nosuch.ttf"_s});
     qInstallMessageHandler(previous);
@@ -65,6 +69,8 @@ TEST(StandIns, AFontThatCannotBeAddedIsNamedInAWarning)
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.first().contains(u":/fonts/nosuch.ttf"_s))
         << warnings.first().toStdString();
+    // Its own category, which users can filter with QT_LOGGING_RULES.
+    EXPECT_EQ(categories.first(), u"quistel.fonts"_s);
 }
 
 } // namespace
