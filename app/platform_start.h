@@ -5,9 +5,8 @@
 
 // Starting the window platform. Where no display can be reached, Qt's
 // platform plugin ends the process with a fatal message and advice to
-// reinstall; this turns that into one line that names what failed, and exit
-// status 1, whatever the cause (no DISPLAY, a display that is not there, a
-// refused X authority, no Wayland compositor, an unknown -platform).
+// reinstall; the guard turns that into one line that names what failed
+// (platform_failure.h), and exit status 1.
 
 #include <QString>
 #include <QStringList>
@@ -15,15 +14,6 @@
 #include <memory>
 
 namespace quistel {
-
-// Whether a fatal message is Qt's report that no window platform could start.
-bool isPlatformFailure(const QString &fatalMessage);
-
-// The line to print, without its newline, from what the toolkit and its
-// libraries said while it tried to start, in order, the fatal message last.
-// waylandDisplay is WAYLAND_DISPLAY, the compositor's socket, which Qt's
-// messages do not name.
-QString platformFailureLine(const QStringList &messages, const QString &waylandDisplay);
 
 // Holds back the toolkit's messages, from any thread, and on Unix whatever
 // its libraries write to the standard error stream, while QApplication
