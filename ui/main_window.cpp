@@ -3,9 +3,12 @@
 
 #include "main_window.h"
 
-#include "controls.h"
+#include "colours.h"
+#include "contrast.h"
+#include "dpi_scaling.h"
 #include "fonts.h"
 #include "message_box.h"
+#include "text_box.h"
 #include "text_language.h"
 #include "ui_main_window.h"
 #include "window_manager_hints.h"

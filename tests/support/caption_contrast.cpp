@@ -6,7 +6,7 @@
 // it that contrasts most with the face): how legible a caption drawn there is.
 // Usage: caption_contrast IMAGE X,Y,W,H...
 
-#include "controls.h"
+#include "contrast.h"
 
 #include <QGuiApplication>
 #include <QHash>

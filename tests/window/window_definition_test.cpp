@@ -4,7 +4,7 @@
 // The window as defined: controls, geometry, texts, fonts, colours, flags.
 
 #include "code_alphabet.h"
-#include "controls.h"
+#include "text_box.h"
 #include "window_fixture.h"
 
 #include <QFont>

@@ -4,7 +4,7 @@
 // What the window does when it loads and when its buttons are pressed,
 // driven through real clicks and typing.
 
-#include "controls.h"
+#include "text_box.h"
 #include "window_fixture.h"
 
 #include <QLineEdit>

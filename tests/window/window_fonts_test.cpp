@@ -5,8 +5,8 @@
 // font request claims. Also run under a font configuration holding a single
 // Latin font, where only the fonts the program carries can draw the Persian.
 
-#include "controls.h"
 #include "message_box.h"
+#include "text_box.h"
 #include "window_fixture.h"
 
 #include <QGlyphRun>

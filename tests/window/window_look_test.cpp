@@ -3,7 +3,7 @@
 
 // What the window looks like when drawn: a grab checked pixel by pixel.
 
-#include "controls.h"
+#include "contrast.h"
 #include "message_box.h"
 #include "window_fixture.h"
 

@@ -6,7 +6,7 @@
 // QT_ENABLE_HIGHDPI_SCALING): its geometry follows the logical dpi as its
 // fonts do, it scales as a whole and sharp, and no text outgrows its control.
 
-#include "controls.h"
+#include "contrast.h"
 #include "window_fixture.h"
 
 #include <QDir>

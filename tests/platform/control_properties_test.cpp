@@ -3,7 +3,10 @@
 
 // Colours written 0x00BBGGRR, system colours, and a text box's whole text.
 
-#include "controls.h"
+#include "colours.h"
+#include "contrast.h"
+#include "dpi_scaling.h"
+#include "text_box.h"
 
 #include <QLabel>
 #include <QTextEdit>
