@@ -3,19 +3,12 @@
 
 #pragma once
 
-// The program's one window, object name Form1. Its definition (main_window.ui)
-// fixes every control and also carries two pieces of data: the code alphabet,
-// as the caption of the hidden label Label2, and the About text, in the hidden
-// text box Text2. The handlers below read both from those controls when they
-// run, draw and check codes through VerificationCode, and report in message
-// boxes.
-//
-// The controls keep the names of the definition:
-//   Label1    the code display          Text1     the entry box
-//   Label2    the alphabet (hidden)     Text2     the About text (hidden)
-//   Label3    the case-sensitivity hint Command1  "OK"
-//   Command2  "Change Code"             Command3  "About ..."
-//   Command4  "Close"
+// The program's one window, object name Form1. Its form (main_window.ui) is
+// the one list of its controls, under the names of the window definition,
+// and also carries two pieces of data: the code alphabet, as the caption of
+// the hidden label Label2, and the About text, in the hidden text box Text2.
+// The handlers below read both from those controls when they run, draw and
+// check codes through VerificationCode, and report in message boxes.
 
 #include "verification_code.h"
 
