@@ -133,9 +133,7 @@ int main(int argc, char *argv[])
     quistel::SplitMixRandom random;
     quistel::ModalMessageBoxes messageBoxes;
     quistel::MainWindow window({clock, random, messageBoxes});
-    quistel::keepOffTaskbarAndFixed(window);
-    quistel::keepNormalState(window);
-    quistel::showOwnTitle(window);
+    quistel::prepareTopLevel(window, quistel::TopLevel::MainWindow);
     window.show();
     // Window managers hand a new tool window the keyboard only when asked.
     window.activateWindow();

@@ -251,8 +251,7 @@ void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_
                              const QString &title, const QLocale &promptLanguage)
 {
     const auto box = buildMessageBox(owner, prompt, style, title, promptLanguage);
-    keepNormalState(*box);
-    showOwnTitle(*box);
+    prepareTopLevel(*box, TopLevel::MessageBox);
     if (owner)
         centreOver(*box, *owner);
     do

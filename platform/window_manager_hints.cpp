@@ -442,4 +442,12 @@ void centreOver(QWidget &, const QWidget &) {}
 
 #endif
 
+void prepareTopLevel(QWidget &window, TopLevel kind)
+{
+    if (kind == TopLevel::MainWindow)
+        keepOffTaskbarAndFixed(window);
+    keepNormalState(window);
+    showOwnTitle(window);
+}
+
 } // namespace quistel

@@ -67,6 +67,20 @@ bool spacesHideTitle(const QString &windowManager);
 // it does nothing.
 void showOwnTitle(QWidget &window);
 
+// What a top-level window is, for what the window system is to make of it.
+enum class TopLevel : unsigned char {
+    // The program's window: fixed, off the taskbar, its own title.
+    MainWindow,
+    // A message box over it.
+    MessageBox,
+};
+
+// The one call that readies a top-level window for the window system, once
+// its native window exists and before it is shown: for the main window
+// keepOffTaskbarAndFixed(), keepNormalState() and showOwnTitle(); for a box
+// the last two (its owner places it: centreOver()).
+void prepareTopLevel(QWidget &window, TopLevel kind);
+
 // Asks for the keyboard for the window, after a message box over it went:
 // some window managers then give it to no window. On X11 it asks again a
 // moment later if it must: xfwm4 hands it to another program's window then.
