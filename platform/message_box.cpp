@@ -251,7 +251,7 @@ void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_
                              const QString &title, const QLocale &promptLanguage)
 {
     const auto box = buildMessageBox(owner, prompt, style, title, promptLanguage);
-    prepareTopLevel(*box, TopLevel::MessageBox);
+    prepareTopLevel(*box, TopLevel::Box);
     if (owner)
         centreOver(*box, *owner);
     do

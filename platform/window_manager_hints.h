@@ -71,8 +71,8 @@ void showOwnTitle(QWidget &window);
 enum class TopLevel : unsigned char {
     // The program's window: fixed, off the taskbar, its own title.
     MainWindow,
-    // A message box over it.
-    MessageBox,
+    // A message box over it (not MessageBox: <windows.h> defines that name).
+    Box,
 };
 
 // The one call that readies a top-level window for the window system, once
