@@ -3,131 +3,21 @@
 
 // Hands control to Qt with the one window as the start-up window.
 
-#include "command_line.h"
+#include "application.h"
 #include "main_window.h"
 #include "message_box.h"
-#include "platform_choice.h"
-#include "platform_start.h"
 #include "random_source.h"
 #include "time_of_day_clock.h"
 #include "window_manager_hints.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
-#include <cstdio>
-#include <cstdlib>
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
-namespace {
-
-using namespace Qt::StringLiterals;
-
-// The window icon from raw RGBA pixels: decoding a PNG would first make Qt
-// scan its image-format plugins, a cost the program otherwise never pays.
-QIcon applicationIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32}) {
-        QFile file(QStringLiteral(":/icons/quistel-%1.rgba").arg(size));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray pixels = file.readAll();
-        if (pixels.size() != static_cast<qsizetype>(size) * size * 4)
-            continue;
-        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
-                           QImage::Format_RGBA8888);
-        icon.addPixmap(QPixmap::fromImage(image.copy()));
-    }
-    return icon;
-}
-
-// Exit status for a command line the program does not take.
-constexpr int kUsageError = 2;
-
-void print(std::FILE *stream, const QString &text)
-{
-#ifdef Q_OS_WIN
-    // A windowed program has no console of its own: it writes to the one it
-    // was started from, unless its output already goes to a file or a pipe.
-    static const bool attached = [] {
-        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-        if (output && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN)
-            return false;
-        if (!AttachConsole(ATTACH_PARENT_PROCESS))
-            return false;
-        std::FILE *ignored = nullptr;
-        freopen_s(&ignored, "CONOUT$", "w", stdout);
-        freopen_s(&ignored, "CONOUT$", "w", stderr);
-        return true;
-    }();
-    Q_UNUSED(attached);
-#endif
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
-
-// Prints help or the version where asked; true when it did, and the
-// program is done.
-bool answeredHelpOrVersion(const quistel::CommandLine &commandLine)
-{
-    switch (commandLine.action) {
-    case quistel::CommandLine::Action::ShowHelp:
-        print(stdout, quistel::helpText());
-        return true;
-    case quistel::CommandLine::Action::ShowVersion:
-        print(stdout, quistel::versionText());
-        return true;
-    case quistel::CommandLine::Action::Refuse:
-    case quistel::CommandLine::Action::Run:
-        break;
-    }
-    return false;
-}
-
-// Says what is wrong with the command line, then how to use it.
-int refused(const quistel::CommandLine &commandLine)
-{
-    print(stderr, u"quistel: %1\n"_s.arg(commandLine.error) + quistel::helpText());
-    return kUsageError;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     // Before any display is needed: --help and --version answer without one.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const quistel::CommandLine commandLine =
-        quistel::parseCommandLine(quistel::withoutToolkitOptions(arguments));
-    if (answeredHelpOrVersion(commandLine))
-        return EXIT_SUCCESS;
-    if (commandLine.action == quistel::CommandLine::Action::Refuse)
-        return refused(commandLine);
-
-    if (const QByteArray platform =
-            quistel::preferredPlatform(quistel::currentPlatformEnvironment(arguments));
-        !platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
-    quistel::PlatformStartGuard guard;
-    QApplication app(argc, argv);
-    guard.started();
-    // QApplication has taken its own options; whatever is left is not ours
-    // either (a platform takes only its own: -display is not Wayland's).
-    if (const auto rest = quistel::parseCommandLine(QCoreApplication::arguments());
-        rest.action == quistel::CommandLine::Action::Refuse)
-        return refused(rest);
-    QApplication::setApplicationName(QStringLiteral("quistel"));
-    QApplication::setApplicationVersion(QStringLiteral(QUISTEL_DISPLAY_VERSION));
-    // Lets Wayland compositors and docks match the window to its .desktop file and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUISTEL_APP_ID));
-    QApplication::setWindowIcon(applicationIcon());
+    if (const auto status = quistel::answerCommandLine(argc, argv))
+        return *status;
+    const auto app = quistel::startApplication(argc, argv);
+    if (const auto status = quistel::refuseLeftOptions())
+        return *status;
 
     quistel::TimeOfDayClock clock;
     quistel::SplitMixRandom random;

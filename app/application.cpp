@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
+#include "application.h"
+
+#include "command_line.h"
+#include "platform_choice.h"
+#include "platform_start.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace quistel {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The window icon from raw RGBA pixels: decoding a PNG would first make Qt
+// scan its image-format plugins, a cost the program otherwise never pays.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32}) {
+        QFile file(QStringLiteral(":/icons/quistel-%1.rgba").arg(size));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray pixels = file.readAll();
+        if (pixels.size() != static_cast<qsizetype>(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
+    return icon;
+}
+
+// Exit status for a command line the program does not take.
+constexpr int kUsageError = 2;
+
+void print(std::FILE *stream, const QString &text)
+{
+#ifdef Q_OS_WIN
+    // A windowed program has no console of its own: it writes to the one it
+    // was started from, unless its output already goes to a file or a pipe.
+    static const bool attached = [] {
+        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+        if (output && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN)
+            return false;
+        if (!AttachConsole(ATTACH_PARENT_PROCESS))
+            return false;
+        std::FILE *ignored = nullptr;
+        freopen_s(&ignored, "CONOUT$", "w", stdout);
+        freopen_s(&ignored, "CONOUT$", "w", stderr);
+        return true;
+    }();
+    Q_UNUSED(attached);
+#endif
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// Prints help or the version where asked; true when it did, and the
+// program is done.
+bool answeredHelpOrVersion(const CommandLine &commandLine)
+{
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+        print(stdout, helpText());
+        return true;
+    case CommandLine::Action::ShowVersion:
+        print(stdout, versionText());
+        return true;
+    case CommandLine::Action::Refuse:
+    case CommandLine::Action::Run:
+        break;
+    }
+    return false;
+}
+
+// Says what is wrong with the command line, then how to use it.
+int refused(const CommandLine &commandLine)
+{
+    print(stderr, u"quistel: %1\n"_s.arg(commandLine.error) + helpText());
+    return kUsageError;
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine commandLine = parseCommandLine(withoutToolkitOptions(arguments));
+    if (answeredHelpOrVersion(commandLine))
+        return EXIT_SUCCESS;
+    if (commandLine.action == CommandLine::Action::Refuse)
+        return refused(commandLine);
+    return std::nullopt;
+}
+
+std::unique_ptr<QApplication> startApplication(int &argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const QByteArray platform = preferredPlatform(currentPlatformEnvironment(arguments));
+        !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    PlatformStartGuard guard;
+    auto app = std::make_unique<QApplication>(argc, argv);
+    guard.started();
+    QApplication::setApplicationName(QStringLiteral("quistel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUISTEL_DISPLAY_VERSION));
+    // Lets Wayland compositors and docks match the window to its .desktop file and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUISTEL_APP_ID));
+    QApplication::setWindowIcon(applicationIcon());
+    return app;
+}
+
+std::optional<int> refuseLeftOptions()
+{
+    if (const auto rest = parseCommandLine(QCoreApplication::arguments());
+        rest.action == CommandLine::Action::Refuse)
+        return refused(rest);
+    return std::nullopt;
+}
+
+} // namespace quistel
