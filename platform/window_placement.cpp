@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
+#include "window_placement.h"
+
+#include "window_manager_hints.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace quistel::placement {
+
+QScreen *screenForNewWindow()
+{
+    if (QScreen *underPointer = QGuiApplication::screenAt(QCursor::pos()))
+        return underPointer;
+    return QGuiApplication::primaryScreen();
+}
+
+QRect frameOf(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameGeometry() : window.frameGeometry();
+}
+
+void placeCentred(QWidget &window, const QWidget *over)
+{
+    const QScreen *screen = over ? over->screen() : screenForNewWindow();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(), frameOf(window).size());
+    frame.moveCenter(over ? frameOf(*over).center() : available.center());
+    if (over)
+        frame = keptInside(frame, available);
+    // Where the client area goes, by the frame the window system knows; the
+    // widget moves by the frame it knows itself, however old.
+    const QPoint client =
+        frame.topLeft() + (window.windowHandle() ? window.windowHandle()->geometry().topLeft() -
+                                                       frameOf(window).topLeft()
+                                                 : QPoint());
+    window.move(client - (window.geometry().topLeft() - window.pos()));
+}
+
+} // namespace quistel::placement

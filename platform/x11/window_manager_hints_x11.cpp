@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
+// The window-manager hints and the placement on X11, through xcb. Each call
+// does nothing when the program runs on another platform (Wayland) from the
+// same binary.
+
+#include "window_manager_hints.h"
+#include "window_placement.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace quistel {
+
+using placement::frameOf;
+using placement::placeCentred;
+
+namespace {
+
+// Interns the atoms in one round trip: every request is sent before the first reply is read.
+template <std::size_t N>
+std::array<xcb_atom_t, N> internAtoms(xcb_connection_t *connection,
+                                      const std::array<const char *, N> &names)
+{
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0,
+                                     static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> atoms{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        atoms[i] = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    }
+    return atoms;
+}
+
+// The Motif window-manager hints: flags, functions, decorations, input mode, status.
+constexpr std::uint32_t kMwmHintsFunctions = 1;
+constexpr std::uint32_t kMwmHintsDecorations = 2;
+constexpr std::uint32_t kMwmFuncMove = 4;
+constexpr std::uint32_t kMwmFuncClose = 32;
+constexpr std::uint32_t kMwmDecorBorder = 2;
+constexpr std::uint32_t kMwmDecorTitle = 8;
+
+// The X server's connection, on the X11 platform only: others (offscreen)
+// may offer the interface without a connection behind it.
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+void keepOffTaskbarAndFixed(QWidget &window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+
+    const auto [netWmState, skipTaskbar, skipPager, motif] =
+        internAtoms<4>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                    "_NET_WM_STATE_SKIP_PAGER", "_MOTIF_WM_HINTS"});
+
+    // Before the window maps, _NET_WM_STATE is the client's to set; Qt keeps
+    // what it finds there when it adds its own states at show().
+    const std::array<xcb_atom_t, 2> states = {skipTaskbar, skipPager};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(states.size()), states.data());
+
+    // A title and a thin border; moving and closing, nothing else.
+    const std::array<std::uint32_t, 5> hints = {kMwmHintsFunctions | kMwmHintsDecorations,
+                                                kMwmFuncMove | kMwmFuncClose,
+                                                kMwmDecorBorder | kMwmDecorTitle, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32,
+                        static_cast<std::uint32_t>(hints.size()), hints.data());
+    xcb_flush(connection);
+}
+
+namespace {
+
+// A property's value as text, empty where it is not set.
+QString textProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
+                     xcb_atom_t type)
+{
+    constexpr std::uint32_t kLongestName = 256; // in 32-bit units
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, kLongestName),
+            nullptr),
+        &std::free);
+    if (!reply || reply->type != type || reply->format != 8)
+        return {};
+    return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
+} // namespace
+
+QString windowManagerName()
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return {};
+    const auto [check, name, utf8] =
+        internAtoms<3>(connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"});
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) < 4)
+        return {};
+    const xcb_window_t supporting =
+        *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    return textProperty(connection, supporting, name, utf8);
+}
+
+namespace {
+
+// The root of the window's own screen (with DISPLAY=:N.1 not the first's).
+xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    if (geometry)
+        return geometry->root;
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Once the window manager has framed the window (it sets the frame's extents,
+// or maps the window it has reparented), centres the frame. A busy window
+// manager may still apply its own placement after that, so for a second the
+// frame is put back, three times at most, wherever it lands elsewhere; then
+// the filter goes and the window is the user's to move. Where nothing frames
+// the window within a while (no window manager), the filter goes too. The
+// window owns it.
+class FrameCentring final : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    FrameCentring(QWidget &window, const QWidget *over, xcb_window_t id, xcb_atom_t frameExtents)
+        : QObject(&window), m_window(window), m_over(over), m_id(id), m_frameExtents(frameExtents)
+    {
+        qApp->installNativeEventFilter(this);
+        QTimer::singleShot(kUnframedMs, this, [this] {
+            if (!m_framed)
+                deleteLater();
+        });
+    }
+    ~FrameCentring() override { qApp->removeNativeEventFilter(this); }
+    FrameCentring(const FrameCentring &) = delete;
+    FrameCentring &operator=(const FrameCentring &) = delete;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const auto type = static_cast<std::uint8_t>(event->response_type & ~0x80);
+        bool moved = false;
+        if (type == XCB_PROPERTY_NOTIFY) {
+            const auto *property = static_cast<const xcb_property_notify_event_t *>(message);
+            moved = property->window == m_id && property->atom == m_frameExtents;
+        } else if (type == XCB_MAP_NOTIFY) {
+            moved = static_cast<const xcb_map_notify_event_t *>(message)->window == m_id;
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            moved = static_cast<const xcb_configure_notify_event_t *>(message)->window == m_id;
+        }
+        // After Qt has handled the event and learnt the frame from it.
+        if (moved)
+            QTimer::singleShot(0, this, &FrameCentring::keepCentred);
+        return false;
+    }
+
+private:
+    void keepCentred()
+    {
+        if (frameOf(m_window).size() == m_window.size())
+            return; // no frame yet
+        if (!m_framed) {
+            m_framed = true;
+            QTimer::singleShot(kSettlingMs, this, &QObject::deleteLater);
+        }
+        const QPoint before = frameOf(m_window).topLeft();
+        if (m_placements < kMostPlacements && (m_placements == 0 || before != m_target)) {
+            ++m_placements;
+            placeCentred(m_window, m_over);
+            m_target = frameOf(m_window).topLeft();
+        }
+    }
+
+    static constexpr int kSettlingMs = 1000;
+    static constexpr int kUnframedMs = 30000;
+    static constexpr int kMostPlacements = 3; // never a tug of war with the window manager
+
+    QWidget &m_window;
+    QPointer<const QWidget> m_over;
+    xcb_window_t m_id;
+    xcb_atom_t m_frameExtents;
+    bool m_framed = false;
+    int m_placements = 0;
+    QPoint m_target;
+};
+
+} // namespace
+
+void listOnTaskbar(QWidget &window, bool listed)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto [netWmState, skipTaskbar] =
+        internAtoms<2>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"});
+    // Once the window is managed its state is the window manager's: ask it.
+    constexpr std::uint32_t kRemove = 0;
+    constexpr std::uint32_t kAdd = 1;
+    constexpr std::uint32_t kFromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = netWmState;
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): xcb's message layout
+    message.data.data32[0] = listed ? kRemove : kAdd;
+    message.data.data32[1] = skipTaskbar;
+    message.data.data32[3] = kFromApplication;
+    // NOLINTEND(cppcoreguidelines-pro-type-union-access)
+    xcb_send_event(connection, 0, rootOf(connection, message.window),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+
+void centreOnScreen(QWidget &window)
+{
+    placeCentred(window);
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
+    new FrameCentring(window, nullptr, static_cast<xcb_window_t>(window.winId()), frameExtents);
+}
+
+void centreOver(QWidget &box, const QWidget &owner)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
+    new FrameCentring(box, &owner, static_cast<xcb_window_t>(box.winId()), frameExtents);
+}
+
+} // namespace quistel
