@@ -4,6 +4,7 @@
 #include "application.h"
 
 #include "command_line.h"
+#include "command_line_conventions.h"
 #include "platform_choice.h"
 #include "platform_start.h"
 
@@ -13,9 +14,6 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace quistel {
 
@@ -47,22 +45,7 @@ constexpr int kUsageError = 2;
 
 void print(std::FILE *stream, const QString &text)
 {
-#ifdef Q_OS_WIN
-    // A windowed program has no console of its own: it writes to the one it
-    // was started from, unless its output already goes to a file or a pipe.
-    static const bool attached = [] {
-        const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-        if (output && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN)
-            return false;
-        if (!AttachConsole(ATTACH_PARENT_PROCESS))
-            return false;
-        std::FILE *ignored = nullptr;
-        freopen_s(&ignored, "CONOUT$", "w", stdout);
-        freopen_s(&ignored, "CONOUT$", "w", stderr);
-        return true;
-    }();
-    Q_UNUSED(attached);
-#endif
+    useStartingConsole();
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }

@@ -3,6 +3,8 @@
 
 #include "command_line.h"
 
+#include "command_line_conventions.h"
+
 #include <QCommandLineParser>
 #include <algorithm>
 #include <array>
@@ -13,18 +15,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Windows programs take /? for help, and -? with it; elsewhere they are
-// what they look like, a stray argument and an unknown option.
 bool asksWindowsHelp(const QStringList &arguments)
 {
-#ifdef Q_OS_WIN
-    return std::any_of(
-        arguments.cbegin() + std::min<qsizetype>(1, arguments.size()), arguments.cend(),
-        [](const QString &argument) { return argument == u"/?" || argument == u"-?"; });
-#else
-    Q_UNUSED(arguments);
-    return false;
-#endif
+    return takesWindowsHelpSwitches() &&
+           std::any_of(
+               arguments.cbegin() + std::min<qsizetype>(1, arguments.size()), arguments.cend(),
+               [](const QString &argument) { return argument == u"/?" || argument == u"-?"; });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "message_box.h"
 
 #include "fonts.h"
+#include "native_box.h"
 #include "text_language.h"
 #include "window_manager_hints.h"
 
@@ -11,7 +12,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -20,11 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <algorithm>
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace quistel {
 
@@ -47,40 +43,6 @@ QMessageBox::Icon iconFor(std::uint32_t style)
         return QMessageBox::NoIcon;
     }
 }
-
-#ifdef Q_OS_WIN
-// The system's own message-box icon, as Windows' boxes draw it and Qt 6.4
-// did. Qt 6.8 takes the shell's stock icons instead, which some systems
-// lack (Wine 8 gives its document icon for every one). The box keeps its
-// icon kind, which screen readers and the alert sound go by.
-void showSystemIcon(QMessageBox &box, std::uint32_t style)
-{
-    const wchar_t *id = nullptr;
-    switch (style & 0xF0) {
-    case kMbIconError:
-        id = IDI_ERROR;
-        break;
-    case kMbIconQuestion:
-        id = IDI_QUESTION;
-        break;
-    case kMbIconWarning:
-        id = IDI_WARNING;
-        break;
-    case kMbIconInformation:
-        id = IDI_INFORMATION;
-        break;
-    default:
-        return;
-    }
-    auto *label = box.findChild<QLabel *>(u"qt_msgboxex_icon_label"_s);
-    HICON icon = LoadIconW(nullptr, id);
-    if (!label || !icon)
-        return;
-    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    const QIcon systemIcon(QPixmap::fromImage(QImage::fromHICON(icon)));
-    label->setPixmap(systemIcon.pixmap(QSize(size, size), box.devicePixelRatio()));
-}
-#endif
 
 // The prompt's label: the one that shows the box's text.
 QLabel *promptLabel(const QMessageBox &box)
@@ -217,9 +179,6 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(title);
     box->setIcon(iconFor(style));
-#ifdef Q_OS_WIN
-    showSystemIcon(*box, style);
-#endif
     box->setTextFormat(Qt::PlainText);
     // CR LF is the window system's line break; Qt breaks lines at LF alone
     // and would draw a lone CR as a space.
@@ -229,16 +188,8 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
         setTextLanguage(*label, promptLanguage);
     // A box does not take its owner's direction; it is set on the box itself.
     box->setLayoutDirection((style & kMbRtlReading) ? Qt::RightToLeft : Qt::LeftToRight);
-#ifdef Q_OS_WIN
-    if (style & kMbRtlReading) {
-        // The title reads right to left, as the system's own boxes do. Not
-        // the mirrored layout (WS_EX_LAYOUTRTL): it would mirror what Qt
-        // draws inside the box too, which Qt has already laid out right to left.
-        const auto window = reinterpret_cast<HWND>(box->winId());
-        SetWindowLongPtrW(window, GWL_EXSTYLE,
-                          GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_RTLREADING);
-    }
-#endif
+    // What the window system itself draws of it: its title, its icon.
+    nativeBoxLook(*box, style);
     if (style & kMbRight) {
         // No API aligns the prompt.
         if (QLabel *label = promptLabel(*box))

@@ -14,8 +14,8 @@ cmake --preset default -DQUISTEL_BENCHMARKS=ON >/dev/null
 cmake --build --preset default -j "$(nproc)" >/dev/null
 cmake --preset fuzz >/dev/null
 tidy() { xargs -P "$(nproc)" -n 1 clang-tidy -p "$1" --quiet --warnings-as-errors='*' 2>/dev/null; }
-# tests/windows/ is Windows-only (Win32 headers): formatted, and compiled
-# with the warning flags by scripts/windows.sh, but not tidied here.
-git ls-files '*.cpp' ':!tests/fuzz/*' ':!tests/windows/*' | tidy build/default
+# The windows/ folders are Windows-only (Win32 headers): formatted, and
+# compiled with the warning flags by scripts/windows.sh, but not tidied here.
+git ls-files '*.cpp' ':!tests/fuzz/*' ':!**/windows/*' | tidy build/default
 git ls-files 'tests/fuzz/*.cpp' | tidy build/fuzz
 echo "lint: clean"
