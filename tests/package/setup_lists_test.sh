@@ -38,7 +38,7 @@ tools=(
     "metacity|test" "fluxbox|test" "icewm|test" "jwm|test" "i3|test" "dbus-daemon|test"
     "orca|test" "rsvg-convert|test" "icotool|test" "desktop-file-validate|test"
     "appstreamcli|test" "man|test" "lintian|test" "reuse|test" "faketime|test"
-    "x86_64-w64-mingw32-windres|test"
+    "x86_64-w64-mingw32-windres|test" "x86_64-w64-mingw32-objdump|test"
     "x86_64-w64-mingw32-g++-posix|cross" "makensis|cross" "zip|cross" "unzip|windows"
     "wine|windows" "faketime|windows" "unshare|test" "mcookie|test"
     "debootstrap|roots" "kwin_wayland|test"

@@ -183,6 +183,11 @@ for switch in '/?' '-?'; do
         grep -q '^Usage: quistel' <<<"$(wine "$exe" "$switch" 2>/dev/null | tr -d '\r')"
 done
 
+# --- one file: the system's DLLs only, no Qt's and no MinGW's
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+check "the exe imports system DLLs only ($(wc -l <<<"$imports") of them)" \
+    eval "test -n \"\$imports\" && ! grep -qiE '^(qt6|libstdc|libgcc|libwinpthread)' <<<\"\$imports\""
+
 # --- the version record and the icon, read from the file
 mkdir -p "$work/resources"
 wrestool -x --raw --type=16 "$exe" >"$work/resources/version.bin" 2>/dev/null
