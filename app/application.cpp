@@ -40,6 +40,14 @@ QIcon applicationIcon()
     return icon;
 }
 
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 // Exit status for a command line the program does not take.
 constexpr int kUsageError = 2;
 
@@ -79,10 +87,8 @@ int refused(const CommandLine &commandLine)
 
 std::optional<int> answerCommandLine(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = parseCommandLine(withoutToolkitOptions(arguments));
+    const CommandLine commandLine =
+        parseCommandLine(withoutToolkitOptions(argumentsOf(argc, argv)));
     if (answeredHelpOrVersion(commandLine))
         return EXIT_SUCCESS;
     if (commandLine.action == CommandLine::Action::Refuse)
@@ -92,10 +98,8 @@ std::optional<int> answerCommandLine(int argc, char *argv[])
 
 std::unique_ptr<QApplication> startApplication(int &argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (const QByteArray platform = preferredPlatform(currentPlatformEnvironment(arguments));
+    if (const QByteArray platform =
+            preferredPlatform(currentPlatformEnvironment(argumentsOf(argc, argv)));
         !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     PlatformStartGuard guard;

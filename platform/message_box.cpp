@@ -140,7 +140,7 @@ private:
     // (KDE's), it is only a little wider.
     void keepTitleWhole()
     {
-        if (!isVisible() || !QGuiApplication::platformName().startsWith(u"wayland"_s))
+        if (!isVisible() || !onWayland())
             return;
         constexpr int kClippedEachSide = 3 + 8 + 3 * 18 + 2 * 5 + 5;
         QFont titleFont = font();

@@ -24,15 +24,10 @@ QRect keptInside(QRect frame, const QRect &available)
     return frame;
 }
 
-namespace {
-
-// Native Wayland (the wayland and wayland-egl platforms).
 bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
-
-} // namespace
 
 bool spacesHideTitle(const QString &windowManager)
 {

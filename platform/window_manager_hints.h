@@ -51,6 +51,10 @@ void centreOver(QWidget &box, const QWidget &owner);
 // shows the window again).
 void keepNormalState(QWidget &window);
 
+// Whether the program runs on native Wayland (the wayland and wayland-egl
+// platforms).
+bool onWayland();
+
 // The X11 window manager's name, as it announces itself on the root window
 // (_NET_SUPPORTING_WM_CHECK); empty elsewhere, or where none has.
 QString windowManagerName();

@@ -8,7 +8,6 @@
 #include "window_manager_hints.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -17,12 +16,6 @@
 namespace quistel {
 
 namespace {
-
-// Native Wayland (the wayland and wayland-egl platforms).
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 // Shows the window again in its normal state whenever it enters a state the
 // program cannot keep (see keepNormalState()). The window owns it.

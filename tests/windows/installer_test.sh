@@ -82,13 +82,18 @@ installed=$(state "$default_dir")
 
 # --- the entry
 e=$(entry)
-check "the entry's name is quistel 1.00" test "$(value DisplayName "$e")" = "quistel 1.00"
-check "its version is 1.00" test "$(value DisplayVersion "$e")" = 1.00
-check "its publisher is the team" test "$(value Publisher "$e")" = "The quistel team"
+# value name|what it holds
+while IFS='|' read -r name expected; do
+    check "the entry's $name is $expected" test "$(value "$name" "$e")" = "$expected"
+done <<'ROWS'
+DisplayName|quistel 1.00
+DisplayVersion|1.00
+Publisher|The quistel team
+DisplayIcon|C:\Program Files\quistel\quistel.exe
+InstallLocation|C:\Program Files\quistel
+UninstallString|"C:\Program Files\quistel\Uninstall.exe"
+ROWS
 check "it links the home page" grep -q '^https://' <<<"$(value URLInfoAbout "$e")"
-check "its icon is the program's" test "$(value DisplayIcon "$e")" = 'C:\Program Files\quistel\quistel.exe'
-check "it names the folder" test "$(value InstallLocation "$e")" = 'C:\Program Files\quistel'
-check "its uninstaller is quoted" test "$(value UninstallString "$e")" = '"C:\Program Files\quistel\Uninstall.exe"'
 check "it offers no modify and no repair" \
     eval "test $(($(value NoModify "$e"))) -eq 1 && test $(($(value NoRepair "$e"))) -eq 1"
 estimated=$(value EstimatedSize "$e")
