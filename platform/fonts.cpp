@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 
 namespace quistel {
@@ -73,6 +74,24 @@ QFont withStandIns(const QFont &font)
     // The installed families only: hasFamily() would also ask fontconfig to
     // resolve a missing name as an alias, which costs more than it tells.
     return withStandIns(font, QFontDatabase::families());
+}
+
+ApplicationFontScope::ApplicationFontScope(const QFont &font) : m_saved(QGuiApplication::font())
+{
+    // QGuiApplication's, not QApplication's: that one would also drop the
+    // desktop's fonts per kind of control and tell every control.
+    QGuiApplication::setFont(font);
+}
+
+ApplicationFontScope::~ApplicationFontScope()
+{
+    QGuiApplication::setFont(m_saved);
+}
+
+void followDesktopFont()
+{
+    // What Qt takes as the application's font when none was set.
+    QGuiApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }
 
 QFont withFamilyAsDrawn(QFont font)

@@ -34,6 +34,31 @@ QFont withFamilyAsDrawn(QFont font);
 // it. Message boxes call it when first built, so start-up does not pay for it.
 void registerFallbackFont();
 
+// While it lives, the application's font is the given one; the application's
+// own comes back after. Qt's line edit lays out its empty text in the
+// application's font before it takes its own: built in this scope with the
+// window's font, a form loads no font that nothing draws. Neither change
+// reaches a control built before or outside it (QGuiApplication::setFont),
+// and controls built inside resolve exactly as outside, from their parents'
+// fonts and the desktop's per-class fonts.
+class ApplicationFontScope
+{
+public:
+    explicit ApplicationFontScope(const QFont &font);
+    ~ApplicationFontScope();
+    ApplicationFontScope(const ApplicationFontScope &) = delete;
+    ApplicationFontScope &operator=(const ApplicationFontScope &) = delete;
+
+private:
+    QFont m_saved;
+};
+
+// Makes the desktop's font the application's again. Once the application's
+// font has been set (ApplicationFontScope), Qt no longer follows a desktop
+// font change itself: a top-level window calls this on each theme change,
+// so that message boxes built afterwards take the desktop's new font.
+void followDesktopFont();
+
 // Adds fonts from the program's resources to the application's font
 // database; true when all were. Each one that cannot be added is named in a
 // warning.

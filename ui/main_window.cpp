@@ -63,7 +63,12 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
     QFont windowFont = font();
     windowFont.setPointSizeF(kWindowPointSize);
     setFont(withFamilyAsDrawn(windowFont));
-    m_ui->setupUi(this);
+    // With the window's font as the application's, no control loads a font
+    // it never draws with.
+    {
+        const ApplicationFontScope buildingInTheWindowsFont(font());
+        m_ui->setupUi(this);
+    }
     scaleToLogicalDpi(this);
     applyFont(m_ui->Label1, kCodeDisplayPointSize);
     applyFont(m_ui->Label3, kHintPointSize);
@@ -92,6 +97,11 @@ void MainWindow::changeEvent(QEvent *event)
     case QEvent::PaletteChange:
         // A new theme brings new text colours, which must read on the fixed face too.
         keepTextsLegible();
+        break;
+    case QEvent::ThemeChange:
+        // The form was built with the application's font set; from then on
+        // Qt leaves following the desktop's font to the program.
+        followDesktopFont();
         break;
     case QEvent::WindowStateChange:
         // Some window managers offer minimise whatever the hints say; a

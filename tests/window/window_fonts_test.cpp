@@ -9,7 +9,9 @@
 #include "text_box.h"
 #include "window_fixture.h"
 
+#include <QFontDatabase>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QRawFont>
 #include <QTextLayout>
@@ -86,6 +88,49 @@ TEST_F(WindowTest, CaptionsKeepTheirFontsAfterAMessageBox)
                     window().locale());
     EXPECT_EQ(captionFaces(controls()).join(u", "_s).toStdString(),
               before.join(u", "_s).toStdString());
+}
+
+// The window is built with its own font standing in as the application's;
+// the desktop's is the application's again once it stands.
+TEST_F(WindowTest, LeavesTheApplicationFontAsTheDesktopGaveIt)
+{
+    const QFont desktop = QGuiApplication::font();
+    window();
+    EXPECT_EQ(QGuiApplication::font().toString().toStdString(), desktop.toString().toStdString());
+    EXPECT_NE(window().font(), desktop) << "the window's own font is not the application's";
+    const auto box = buildMessageBox(&window(), u"It's Correct!"_s, kMbIconInformation, u"Good"_s,
+                                     window().locale());
+    EXPECT_EQ(box->font().family().toStdString(), desktop.family().toStdString());
+    EXPECT_EQ(box->font().pointSizeF(), desktop.pointSizeF());
+}
+
+// The desktop's font changes while the window is open: Qt tells each window
+// of the new theme, and message boxes built after take the new font, while
+// the window keeps its own.
+TEST_F(WindowTest, MessageBoxesTakeTheDesktopsFontAfterItChanges)
+{
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QStringList captions = captionFaces(controls());
+    const QFont ok = controls().okButton()->font();
+
+    // The desktop's font before the change, held as the application's.
+    QFont before = QGuiApplication::font();
+    before.setFamily(u"Quistel Latin Test"_s);
+    before.setPointSizeF(17.5);
+    QGuiApplication::setFont(before);
+    QEvent themeChange(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(window().windowHandle(), &themeChange);
+
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_EQ(QGuiApplication::font().toString().toStdString(), desktop.toString().toStdString());
+    const auto box = buildMessageBox(&window(), u"It isn't Correct!"_s, kMbIconWarning, u"Error"_s,
+                                     window().locale());
+    EXPECT_EQ(box->font().family().toStdString(), desktop.family().toStdString());
+    EXPECT_EQ(box->font().pointSizeF(), desktop.pointSizeF());
+    EXPECT_EQ(controls().okButton()->font().toString().toStdString(), ok.toString().toStdString());
+    EXPECT_EQ(captionFaces(controls()).join(u", "_s).toStdString(),
+              captions.join(u", "_s).toStdString());
 }
 
 TEST_F(WindowTest, CodeDisplayIsDrawnInAComicStyleItalic)
