@@ -4,6 +4,7 @@
 #include "platform_start.h"
 
 #include "platform_failure.h"
+#include "process_hold.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -20,11 +20,6 @@
 #include <tuple>
 #include <utility>
 #include <vector>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <unistd.h>
-#endif
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
@@ -54,18 +49,8 @@ struct PlatformStartGuard::State
     // heldMutex and become readable through the size, which only grows.
     std::array<char, 32768> heldText{};
     std::atomic<std::size_t> heldTextSize{0};
-#ifdef Q_OS_UNIX
-    // What the platform's libraries write straight to the standard error
-    // stream (libxcb's authorization notice, libwayland's complaints) goes to
-    // a scratch file; the stream's own descriptor is kept.
-    std::FILE *heldOutput = nullptr;
-    int heldOutputFd = -1;
-    int standardError = -1;
-    // Crashes, and the user's Ctrl-C or a stop request during a slow connect.
-    std::array<int, 7> watchedSignals = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGINT, SIGTERM};
-    std::array<struct sigaction, 7> previousActions{};
-    std::array<bool, 7> caught{};
-#endif
+    // The standard error stream and the signals, where the system has them.
+    ProcessHold process;
 };
 
 namespace {
@@ -87,7 +72,6 @@ std::set<std::pair<std::string, int>> silenced;
 // that reaches ours after the release.
 std::atomic<QtMessageHandler> handlerAfterGuard{nullptr};
 
-constexpr int kStandardError = 2;
 constexpr const char *kPlatformCategories = "qt.qpa";
 constexpr std::array<QtMsgType, 3> kHeldLevels = {QtInfoMsg, QtWarningMsg, QtCriticalMsg};
 
@@ -101,130 +85,22 @@ QByteArray formatted(const QByteArray &category, const QString &text)
     return line;
 }
 
-// Writes a whole buffer to a descriptor; only calls that are safe in a
-// signal handler.
-void writeAll(int fd, const char *data, std::size_t size)
-{
-#ifdef Q_OS_UNIX
-    while (size > 0) {
-        const ssize_t written = write(fd, data, size);
-        if (written <= 0)
-            return;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-#else
-    std::fwrite(data, 1, size, stderr);
-    std::fflush(stderr);
-    Q_UNUSED(fd);
-#endif
-}
-
-#ifdef Q_OS_UNIX
-
-void holdStandardError(PlatformStartGuard::State &state)
-{
-    std::fflush(stderr);
-    state.heldOutput = std::tmpfile();
-    if (!state.heldOutput)
-        return;
-    state.heldOutputFd = fileno(state.heldOutput);
-    state.standardError = dup(STDERR_FILENO);
-    if (state.standardError < 0 || dup2(state.heldOutputFd, STDERR_FILENO) < 0) {
-        if (state.standardError >= 0)
-            close(state.standardError);
-        state.standardError = -1;
-        std::fclose(state.heldOutput);
-        state.heldOutput = nullptr;
-        state.heldOutputFd = -1;
-    }
-}
-
-// Puts the stream back and, unless told otherwise, copies what was written
-// to it meanwhile; only calls that are safe in a signal handler.
-enum class HeldOutput : std::uint8_t { Replay, Drop };
-void restoreStandardError(PlatformStartGuard::State &state,
-                          HeldOutput heldOutput = HeldOutput::Replay)
-{
-    if (state.standardError < 0)
-        return;
-    dup2(state.standardError, STDERR_FILENO);
-    close(state.standardError);
-    state.standardError = -1;
-    if (heldOutput == HeldOutput::Drop)
-        return;
-    char buffer[4096];
-    ssize_t got = 0;
-    for (off_t at = 0; (got = pread(state.heldOutputFd, buffer, sizeof buffer, at)) > 0; at += got)
-        writeAll(kStandardError, buffer, static_cast<std::size_t>(got));
-}
-
-// What was written to the stream so far, for the failure line.
-QByteArray heldOutputSoFar(const PlatformStartGuard::State &state)
-{
-    QByteArray written;
-    if (state.heldOutputFd < 0)
-        return written;
-    std::fflush(stderr);
-    char buffer[4096];
-    ssize_t got = 0;
-    for (off_t at = 0; (got = pread(state.heldOutputFd, buffer, sizeof buffer, at)) > 0; at += got)
-        written.append(buffer, static_cast<qsizetype>(got));
-    return written;
-}
-
-void releaseSignals(PlatformStartGuard::State &state)
-{
-    for (std::size_t i = 0; i < state.watchedSignals.size(); ++i) {
-        if (state.caught[i])
-            sigaction(state.watchedSignals[i], &state.previousActions[i], nullptr);
-    }
-}
-
-#endif
-
 // A way out that cannot wait for a lock (a signal, exit()): passes on what
 // the stream and the messages held, as text.
 void passOnInHaste(PlatformStartGuard::State &state)
 {
-#ifdef Q_OS_UNIX
-    restoreStandardError(state);
-#endif
-    writeAll(kStandardError, state.heldText.data(), state.heldTextSize.load());
+    state.process.restoreStandardError();
+    writeToStandardError(state.heldText.data(), state.heldTextSize.load());
 }
 
-#ifdef Q_OS_UNIX
-void signalled(int signal)
+// A crash or a stop request while the platform starts.
+bool signalledWhileStarting()
 {
-    if (PlatformStartGuard::State *state = activeGuard.exchange(nullptr)) {
+    PlatformStartGuard::State *state = activeGuard.exchange(nullptr);
+    if (state)
         passOnInHaste(*state);
-        // All of them: the handler before ours may itself end in another
-        // (a sanitizer's report ends in abort()).
-        releaseSignals(*state);
-    } else {
-        std::signal(signal, SIG_DFL);
-    }
-    // Delivered again once this handler returns, now to the handler before ours.
-    raise(signal);
+    return state != nullptr;
 }
-
-void catchSignals(PlatformStartGuard::State &state)
-{
-    struct sigaction action = {};
-    action.sa_handler = signalled; // NOLINT(cppcoreguidelines-pro-type-union-access)
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < state.watchedSignals.size(); ++i) {
-        struct sigaction previous = {};
-        sigaction(state.watchedSignals[i], nullptr, &previous);
-        // A signal the program was started to ignore (Ctrl-C for a job in
-        // the background) stays ignored.
-        if (previous.sa_handler == SIG_IGN) // NOLINT(cppcoreguidelines-pro-type-union-access)
-            continue;
-        state.caught[i] =
-            sigaction(state.watchedSignals[i], &action, &state.previousActions[i]) == 0;
-    }
-}
-#endif
 
 // A library that calls exit() while the platform starts.
 void exitedWhileStarting()
@@ -238,7 +114,7 @@ void exitedWhileStarting()
 void sanitizerDied()
 {
     if (PlatformStartGuard::State *state = activeGuard.exchange(nullptr))
-        restoreStandardError(*state);
+        state->process.restoreStandardError();
 }
 #endif
 
@@ -254,15 +130,10 @@ void release(PlatformStartGuard::State &state)
 #ifdef __SANITIZE_ADDRESS__
     __sanitizer_set_death_callback(nullptr);
 #endif
-#ifdef Q_OS_UNIX
-    releaseSignals(state);
+    state.process.releaseSignals();
     std::fflush(stderr);
-    restoreStandardError(state);
-    if (state.heldOutput)
-        std::fclose(state.heldOutput);
-    state.heldOutput = nullptr;
-    state.heldOutputFd = -1;
-#endif
+    state.process.restoreStandardError();
+    state.process.closeScratchFile();
     for (const auto &message : state.held) {
         if (message.silenced)
             continue;
@@ -307,19 +178,15 @@ bool isSilenced(const QByteArray &category, QtMsgType type)
 [[noreturn]] void reportPlatformFailure(PlatformStartGuard::State &state, const QString &fatal)
 {
     QStringList messages;
-#ifdef Q_OS_UNIX
-    if (const QByteArray written = heldOutputSoFar(state); !written.isEmpty())
+    if (const QByteArray written = state.process.writtenSoFar(); !written.isEmpty())
         messages << QString::fromLocal8Bit(written);
-#endif
     for (const auto &held : state.held)
         messages << held.text;
     messages << fatal;
     const QByteArray line =
         platformFailureLine(messages, qEnvironmentVariable("WAYLAND_DISPLAY")).toLocal8Bit() + '\n';
-#ifdef Q_OS_UNIX
-    restoreStandardError(state, HeldOutput::Drop); // the line says it all
-#endif
-    writeAll(kStandardError, line.constData(), static_cast<std::size_t>(line.size()));
+    state.process.restoreStandardError(ProcessHold::HeldOutput::Drop); // the line says it all
+    writeToStandardError(line.constData(), static_cast<std::size_t>(line.size()));
     // Not abort(): there is no fault to dump, only a display to find.
     std::_Exit(EXIT_FAILURE);
 }
@@ -372,10 +239,8 @@ PlatformStartGuard::PlatformStartGuard() : m_state(std::make_unique<State>())
     m_state->previousFilter = QLoggingCategory::installFilter(holdingFilter);
     m_state->previousHandler = qInstallMessageHandler(holdingHandler);
     handlerAfterGuard.store(m_state->previousHandler);
-#ifdef Q_OS_UNIX
-    holdStandardError(*m_state);
-    catchSignals(*m_state);
-#endif
+    m_state->process.holdStandardError();
+    m_state->process.catchSignals(signalledWhileStarting);
     // Once per process: an exit handler cannot be taken back, and does
     // nothing once no guard holds.
     static const bool atExit = std::atexit(exitedWhileStarting) == 0;

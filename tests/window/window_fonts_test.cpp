@@ -104,6 +104,20 @@ TEST_F(WindowTest, LeavesTheApplicationFontAsTheDesktopGaveIt)
     EXPECT_EQ(box->font().pointSizeF(), desktop.pointSizeF());
 }
 
+// A desktop theme may name a font for a kind of control (KDE's for push
+// buttons, message boxes' texts); building the window leaves them to the
+// controls built after it.
+TEST_F(WindowTest, LeavesTheDesktopsFontsForKindsOfControl)
+{
+    const QFont buttons(u"Quistel Latin Test"_s, 13);
+    QApplication::setFont(buttons, "QPushButton");
+    window();
+    const QFont kept = QApplication::font("QPushButton");
+    // Without a font for any kind of control again, for the tests after.
+    QApplication::setFont(QApplication::font());
+    EXPECT_EQ(kept.toString().toStdString(), buttons.toString().toStdString());
+}
+
 // The desktop's font changes while the window is open: Qt tells each window
 // of the new theme, and message boxes built after take the new font, while
 // the window keeps its own.
