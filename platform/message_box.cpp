@@ -44,9 +44,13 @@ QMessageBox::Icon iconFor(std::uint32_t style)
     }
 }
 
-// The prompt's label: the one that shows the box's text.
+// The prompt's label: by the name Qt has given it since Qt 4, else the
+// label that shows the box's text.
 QLabel *promptLabel(const QMessageBox &box)
 {
+    if (auto *named = box.findChild<QLabel *>(u"qt_msgbox_label"_s, Qt::FindDirectChildrenOnly);
+        named && named->text() == box.text())
+        return named;
     for (QLabel *label : box.findChildren<QLabel *>()) {
         if (label->text() == box.text())
             return label;
