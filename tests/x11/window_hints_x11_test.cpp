@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The quistel team
+// SPDX-License-Identifier: MIT
+
+// The window's hints as an X11 window manager reads them, on a real X
+// server with a window manager (tests/x11/under_x_server.sh): one table row
+// a hint, each read from the server, states awaited as the window manager
+// applies them.
+
+#include "fakes.h"
+#include "main_window.h"
+#include "recording_message_boxes.h"
+#include "window_manager_hints.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace quistel::testing {
+namespace {
+
+xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char *name)
+{
+    const auto cookie =
+        xcb_intern_atom(connection(), 0, static_cast<std::uint16_t>(strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+        xcb_intern_atom_reply(connection(), cookie, nullptr), &free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// A property's 32-bit values, empty where it is not set.
+std::vector<std::uint32_t> property(xcb_window_t window, const char *name)
+{
+    const auto cookie =
+        xcb_get_property(connection(), 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(connection(), cookie, nullptr), &free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+bool holds(const std::vector<std::uint32_t> &values, const char *atomName)
+{
+    return std::find(values.begin(), values.end(), atom(atomName)) != values.end();
+}
+
+// Motif's hints: flags, functions, decorations.
+constexpr std::uint32_t kFunctionsAndDecorations = 1 | 2;
+constexpr std::uint32_t kMoveAndClose = 4 | 32;
+constexpr std::uint32_t kBorderAndTitle = 2 | 8;
+
+class WindowHintsX11 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), u"xcb") << "run under an X server";
+        window = std::make_unique<MainWindow>(WindowServices{clock, random, boxes});
+        prepareTopLevel(*window, TopLevel::MainWindow);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        id = static_cast<xcb_window_t>(window->winId());
+    }
+
+    FixedClock clock{36000.0f};
+    ScriptedRandom random{std::vector<float>(10, 0.5f)};
+    RecordingMessageBoxes boxes;
+    std::unique_ptr<MainWindow> window;
+    xcb_window_t id = XCB_WINDOW_NONE;
+};
+
+struct StateRow
+{
+    const char *name;
+    const char *state;
+};
+
+TEST_F(WindowHintsX11, OpensWithTheHintsOfAFixedToolWindow)
+{
+    const auto states = property(id, "_NET_WM_STATE");
+    for (const StateRow row : {StateRow{"off the taskbar", "_NET_WM_STATE_SKIP_TASKBAR"},
+                               StateRow{"off the pager", "_NET_WM_STATE_SKIP_PAGER"}}) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(holds(states, row.state));
+    }
+    EXPECT_TRUE(holds(property(id, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_UTILITY"));
+    const auto motif = property(id, "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3U);
+    EXPECT_EQ(motif[0] & kFunctionsAndDecorations, kFunctionsAndDecorations);
+    EXPECT_EQ(motif[1], kMoveAndClose) << "moving and closing only: no resize, minimise, maximise";
+    EXPECT_EQ(motif[2], kBorderAndTitle);
+}
+
+// Where a window manager minimises it anyway, the window is listed on the
+// taskbar so that it can be brought back, and leaves it when restored: each
+// state awaited as the window manager applies it.
+struct ListingRow
+{
+    const char *name = "";
+    Qt::WindowStates state;
+    bool listed = false;
+};
+
+TEST_F(WindowHintsX11, IsOnTheTaskbarOnlyWhileMinimised)
+{
+    const ListingRow rows[] = {
+        {"minimised", Qt::WindowMinimized, true},
+        {"restored", Qt::WindowNoState, false},
+        {"minimised again", Qt::WindowMinimized, true},
+        {"restored again", Qt::WindowNoState, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        window->setWindowState(row.state);
+        const bool applied = QTest::qWaitFor([&] {
+            return holds(property(id, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR") != row.listed;
+        });
+        EXPECT_TRUE(applied) << (row.listed ? "still off the taskbar" : "still on the taskbar");
+    }
+}
+
+} // namespace
+} // namespace quistel::testing
