@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QResource>
 
 namespace quistel {
 
@@ -15,13 +16,28 @@ using namespace Qt::StringLiterals;
 namespace {
 // QT_LOGGING_RULES="quistel.fonts.warning=false" silences it.
 Q_LOGGING_CATEGORY(lcFonts, "quistel.fonts")
+
+// A resource's bytes: where they lie in the program when stored
+// uncompressed (no copy), else unpacked.
+QByteArray resourceData(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                   static_cast<qsizetype>(resource.size()));
+}
+
 } // namespace
 
 bool addApplicationFonts(const QStringList &resources)
 {
     bool added = true;
     for (const QString &resource : resources) {
-        if (QFontDatabase::addApplicationFont(resource) < 0) {
+        if (const QByteArray data = resourceData(resource);
+            data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0) {
             qCWarning(lcFonts,
                       "quistel: the carried font %s could not be added; an installed font draws "
                       "its text instead",

@@ -6,6 +6,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <gtest/gtest.h>
 
 namespace quistel {
@@ -46,6 +47,19 @@ TEST(StandIns, TheCarriedFontsAreRegistered)
     EXPECT_TRUE(families.contains(u"Quistel Comic"_s));
     EXPECT_TRUE(families.contains(u"Quistel Sans"_s));
     EXPECT_TRUE(QFontDatabase::styles(u"Quistel Sans"_s).contains(u"Bold"_s));
+}
+
+// Stored as they are, the fonts are read where they lie: unpacking them
+// cost start-up a third of a mebibyte of memory and a copy of each.
+TEST(StandIns, TheCarriedFontsAreStoredUncompressed)
+{
+    for (const char *path : {":/fonts/QuistelComic-Italic.ttf", ":/fonts/QuistelSans-Bold.ttf",
+                             ":/fonts/QuistelSans.ttf"}) {
+        SCOPED_TRACE(path);
+        const QResource resource(QString::fromLatin1(path));
+        ASSERT_TRUE(resource.isValid());
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+    }
 }
 
 QStringList warnings;
