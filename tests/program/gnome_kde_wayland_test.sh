@@ -85,14 +85,16 @@ if check "$compositor, XWayland: the window opens through X11" \
     window=$(on_xw program_window 'Quistel$')
     active() { [ "$(on_xw xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
     check "$compositor, XWayland: it has the keyboard" wait_for active 10
-    read -r fx fy fw fh < <(on_xw frame_geometry "$window")
     xdotool key Tab space
     if check "$compositor, XWayland: OK opens an Error box" \
         wait_for "on_xw program_window '^Error\$'" 10; then
         box=$(on_xw program_window '^Error$')
+        # Both frames as they are now: the window's may still be taking its
+        # title bar when the box opens.
         box_centred()
         {
-            local bx by bw bh
+            local bx by bw bh fx fy fw fh
+            read -r fx fy fw fh < <(on_xw frame_geometry "$window")
             read -r bx by bw bh < <(on_xw frame_geometry "$box")
             box_dx=$((bx + bw / 2 - (fx + fw / 2))) box_dy=$((by + bh / 2 - (fy + fh / 2)))
             test ${box_dx#-} -le 3 -a ${box_dy#-} -le 3
