@@ -93,8 +93,9 @@ void passOnInHaste(PlatformStartGuard::State &state)
     writeToStandardError(state.heldText.data(), state.heldTextSize.load());
 }
 
-// A crash or a stop request while the platform starts.
-bool signalledWhileStarting()
+// A crash or stop signal while the platform starts: takes the guard and
+// passes on what it held; false where no guard held anything.
+bool takeAndPassOnInHaste()
 {
     PlatformStartGuard::State *state = activeGuard.exchange(nullptr);
     if (state)
@@ -102,11 +103,10 @@ bool signalledWhileStarting()
     return state != nullptr;
 }
 
-// A library that calls exit() while the platform starts.
+// A library that calls exit() while the platform starts: the same way out.
 void exitedWhileStarting()
 {
-    if (PlatformStartGuard::State *state = activeGuard.exchange(nullptr))
-        passOnInHaste(*state);
+    takeAndPassOnInHaste();
 }
 
 #ifdef __SANITIZE_ADDRESS__
@@ -240,7 +240,7 @@ PlatformStartGuard::PlatformStartGuard() : m_state(std::make_unique<State>())
     m_state->previousHandler = qInstallMessageHandler(holdingHandler);
     handlerAfterGuard.store(m_state->previousHandler);
     m_state->process.holdStandardError();
-    m_state->process.catchSignals(signalledWhileStarting);
+    m_state->process.catchSignals(takeAndPassOnInHaste);
     // Once per process: an exit handler cannot be taken back, and does
     // nothing once no guard holds.
     static const bool atExit = std::atexit(exitedWhileStarting) == 0;

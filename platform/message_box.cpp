@@ -44,18 +44,10 @@ QMessageBox::Icon iconFor(std::uint32_t style)
     }
 }
 
-// The prompt's label: by the name Qt has given it since Qt 4, else the
-// label that shows the box's text.
+// The prompt's label, by the name Qt has given it since Qt 4.
 QLabel *promptLabel(const QMessageBox &box)
 {
-    if (auto *named = box.findChild<QLabel *>(u"qt_msgbox_label"_s, Qt::FindDirectChildrenOnly);
-        named && named->text() == box.text())
-        return named;
-    for (QLabel *label : box.findChildren<QLabel *>()) {
-        if (label->text() == box.text())
-            return label;
-    }
-    return nullptr;
+    return box.findChild<QLabel *>(u"qt_msgbox_label"_s);
 }
 
 // A message box whose prompt lines are never wrapped: the box sizes itself to

@@ -222,6 +222,16 @@ private:
     QPoint m_target;
 };
 
+// Centres the window's frame once it is framed, on the screen or over its owner.
+void centreOnceFramed(QWidget &window, const QWidget *over)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
+    new FrameCentring(window, over, static_cast<xcb_window_t>(window.winId()), frameExtents);
+}
+
 } // namespace
 
 void listOnTaskbar(QWidget &window, bool listed)
@@ -254,20 +264,12 @@ void listOnTaskbar(QWidget &window, bool listed)
 void centreOnScreen(QWidget &window)
 {
     placeCentred(window);
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
-    const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
-    new FrameCentring(window, nullptr, static_cast<xcb_window_t>(window.winId()), frameExtents);
+    centreOnceFramed(window, nullptr);
 }
 
 void centreOver(QWidget &box, const QWidget &owner)
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
-    const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
-    new FrameCentring(box, &owner, static_cast<xcb_window_t>(box.winId()), frameExtents);
+    centreOnceFramed(box, &owner);
 }
 
 } // namespace quistel

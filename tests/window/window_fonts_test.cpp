@@ -90,6 +90,13 @@ TEST_F(WindowTest, CaptionsKeepTheirFontsAfterAMessageBox)
               before.join(u", "_s).toStdString());
 }
 
+// The widget takes the font's family at its size.
+void expectInFont(const QWidget &widget, const QFont &font)
+{
+    EXPECT_EQ(widget.font().family().toStdString(), font.family().toStdString());
+    EXPECT_EQ(widget.font().pointSizeF(), font.pointSizeF());
+}
+
 // The window is built with its own font standing in as the application's;
 // the desktop's is the application's again once it stands.
 TEST_F(WindowTest, LeavesTheApplicationFontAsTheDesktopGaveIt)
@@ -100,8 +107,7 @@ TEST_F(WindowTest, LeavesTheApplicationFontAsTheDesktopGaveIt)
     EXPECT_NE(window().font(), desktop) << "the window's own font is not the application's";
     const auto box = buildMessageBox(&window(), u"It's Correct!"_s, kMbIconInformation, u"Good"_s,
                                      window().locale());
-    EXPECT_EQ(box->font().family().toStdString(), desktop.family().toStdString());
-    EXPECT_EQ(box->font().pointSizeF(), desktop.pointSizeF());
+    expectInFont(*box, desktop);
 }
 
 // A desktop theme may name a font for a kind of control (KDE's for push
@@ -140,8 +146,7 @@ TEST_F(WindowTest, MessageBoxesTakeTheDesktopsFontAfterItChanges)
     EXPECT_EQ(QGuiApplication::font().toString().toStdString(), desktop.toString().toStdString());
     const auto box = buildMessageBox(&window(), u"It isn't Correct!"_s, kMbIconWarning, u"Error"_s,
                                      window().locale());
-    EXPECT_EQ(box->font().family().toStdString(), desktop.family().toStdString());
-    EXPECT_EQ(box->font().pointSizeF(), desktop.pointSizeF());
+    expectInFont(*box, desktop);
     EXPECT_EQ(controls().okButton()->font().toString().toStdString(), ok.toString().toStdString());
     EXPECT_EQ(captionFaces(controls()).join(u", "_s).toStdString(),
               captions.join(u", "_s).toStdString());
