@@ -130,6 +130,8 @@ check_box()
 {
     local name=$1 icon=$2 order=$3 info exstyle shows="the $2 icon"
     [ "$icon" = none ] && shows="no icon"
+    # On a busy machine the box may take a while after the click.
+    wait_for "xdotool search --onlyvisible --name '^${name}\$'" 10
     info=$(describe "$name")
     exstyle=$(field exstyle "$info")
     check "the \"$name\" box is over the window" test "$(field owner "$info")" = "$title"
