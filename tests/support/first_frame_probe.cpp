@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Preloaded into a Qt program (LD_PRELOAD) to time its start-up: once the
-// first top-level window has painted, it prints the monotonic clock in
-// nanoseconds on standard output and ends the event loop. The program itself
-// is not changed.
+// first top-level frame has been painted and flushed, it prints the monotonic
+// clock in nanoseconds on standard output, stops callgrind's count when run
+// under it, and ends the event loop. The program itself is not changed.
 
 #include "monotonic_clock.h"
 
@@ -13,6 +13,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace {
 
@@ -26,21 +32,40 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (!m_seen && event->type() == QEvent::Paint && widget && widget->isWindow()) {
-            m_seen = true;
-            // Runs after this paint and its flush to the screen have finished.
-            QTimer::singleShot(0, this, [] {
-                std::printf("first-frame-ns %lld\n", monotonicNanoseconds());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+        const bool paint = event->type() == QEvent::Paint;
+        switch (m_stage) {
+        case Stage::BeforeFrame:
+            if (auto *widget = qobject_cast<QWidget *>(watched);
+                paint && widget && widget->isWindow())
+                m_stage = Stage::InFrame;
+            break;
+        case Stage::InFrame:
+            // A frame is the window's paint event and its controls', sent one
+            // after another and then flushed; the first other event comes after
+            // the flush. What the program does after that (the pointer's entering
+            // a control, the window's activation, its ending) is not start-up.
+            if (!paint)
+                frameDone();
+            break;
+        case Stage::AfterFrame:
+            break;
         }
         return false;
     }
 
 private:
-    bool m_seen = false;
+    enum class Stage { BeforeFrame, InFrame, AfterFrame };
+
+    void frameDone()
+    {
+        m_stage = Stage::AfterFrame;
+        std::printf("first-frame-ns %lld\n", monotonicNanoseconds());
+        std::fflush(stdout);
+        CALLGRIND_STOP_INSTRUMENTATION;
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
+
+    Stage m_stage = Stage::BeforeFrame;
 };
 
 void installProbe()
