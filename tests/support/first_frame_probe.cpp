@@ -36,8 +36,12 @@ protected:
         switch (m_stage) {
         case Stage::BeforeFrame:
             if (auto *widget = qobject_cast<QWidget *>(watched);
-                paint && widget && widget->isWindow())
+                paint && widget && widget->isWindow()) {
                 m_stage = Stage::InFrame;
+                // Delivered from the event loop, after the frame at the latest,
+                // should nothing else come.
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            }
             break;
         case Stage::InFrame:
             // A frame is the window's paint event and its controls', sent one
