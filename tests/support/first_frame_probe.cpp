@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <cstdio>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -58,7 +59,7 @@ protected:
     }
 
 private:
-    enum class Stage { BeforeFrame, InFrame, AfterFrame };
+    enum class Stage : std::uint8_t { BeforeFrame, InFrame, AfterFrame };
 
     void frameDone()
     {
