@@ -41,6 +41,16 @@ void writeAll(int fd, const char *data, std::size_t size)
     }
 }
 
+// Hands each piece of the scratch file, from its start, to use; only calls
+// that are safe in a signal handler.
+template <typename Use> void readScratchFile(int fd, Use use)
+{
+    char buffer[4096];
+    ssize_t got = 0;
+    for (off_t at = 0; (got = pread(fd, buffer, sizeof buffer, at)) > 0; at += got)
+        use(buffer, static_cast<std::size_t>(got));
+}
+
 void signalled(int signal)
 {
     const ProcessHold::PassOn passOn = passOnWhenSignalled.load();
@@ -94,10 +104,9 @@ void ProcessHold::restoreStandardError(HeldOutput heldOutput)
     state.standardError = -1;
     if (heldOutput == HeldOutput::Drop)
         return;
-    char buffer[4096];
-    ssize_t got = 0;
-    for (off_t at = 0; (got = pread(state.heldOutputFd, buffer, sizeof buffer, at)) > 0; at += got)
-        writeAll(STDERR_FILENO, buffer, static_cast<std::size_t>(got));
+    readScratchFile(state.heldOutputFd, [](const char *data, std::size_t size) {
+        writeAll(STDERR_FILENO, data, size);
+    });
 }
 
 void ProcessHold::closeScratchFile()
@@ -116,10 +125,9 @@ QByteArray ProcessHold::writtenSoFar() const
     if (state.heldOutputFd < 0)
         return written;
     std::fflush(stderr);
-    char buffer[4096];
-    ssize_t got = 0;
-    for (off_t at = 0; (got = pread(state.heldOutputFd, buffer, sizeof buffer, at)) > 0; at += got)
-        written.append(buffer, static_cast<qsizetype>(got));
+    readScratchFile(state.heldOutputFd, [&written](const char *data, std::size_t size) {
+        written.append(data, static_cast<qsizetype>(size));
+    });
     return written;
 }
 
