@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace quistel {
 
@@ -54,20 +55,71 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
 namespace {
 
-// The toolkit's documented options: QGuiApplication's, QApplication's and the
-// X11 platform's. Qt takes each with one dash or two, and a value either
-// as the next argument or after '='.
-constexpr std::array<QStringView, 16> kToolkitOptionsWithValue = {
-    u"platform",    u"platformpluginpath", u"platformtheme", u"plugin",  u"qwindowgeometry",
-    u"qwindowicon", u"qwindowtitle",       u"session",       u"display", u"name",
-    u"visual",      u"geometry",           u"title",         u"icon",    u"style",
-    u"stylesheet"};
-constexpr std::array<QStringView, 6> kToolkitFlags = {u"reverse", u"widgetcount", u"testability",
-                                                      u"dograb",  u"nograb",      u"sync"};
+// How the toolkit takes an option's value: Qt (6.4 and 6.8 alike) reads most
+// only as the next argument, whatever it looks like, and a few after '=' too.
+enum class ToolkitValue : std::uint8_t { None, Next, NextOrAfterEquals };
 
-bool isOneOf(QStringView name, const auto &names)
+struct ToolkitOption
 {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    QStringView name;
+    ToolkitValue value;
+};
+
+// The options QCoreApplication, QGuiApplication, QApplication and the X11
+// platform take out of the arguments, each with one dash or two.
+constexpr std::array<ToolkitOption, 22> kToolkitOptions = {{
+    {u"qmljsdebugger", ToolkitValue::NextOrAfterEquals},
+    {u"platform", ToolkitValue::Next},
+    {u"platformpluginpath", ToolkitValue::Next},
+    {u"platformtheme", ToolkitValue::Next},
+    {u"plugin", ToolkitValue::Next},
+    {u"qwindowgeometry", ToolkitValue::Next},
+    {u"qwindowicon", ToolkitValue::Next},
+    {u"qwindowtitle", ToolkitValue::Next},
+    {u"session", ToolkitValue::Next},
+    {u"reverse", ToolkitValue::None},
+    {u"testability", ToolkitValue::None},
+    {u"style", ToolkitValue::NextOrAfterEquals},
+    {u"stylesheet", ToolkitValue::NextOrAfterEquals},
+    {u"widgetcount", ToolkitValue::None},
+    // The X11 platform's: refused later where another platform is in use.
+    {u"display", ToolkitValue::Next},
+    {u"name", ToolkitValue::Next},
+    {u"visual", ToolkitValue::Next},
+    {u"geometry", ToolkitValue::Next},
+    {u"title", ToolkitValue::Next},
+    {u"icon", ToolkitValue::Next},
+    {u"nograb", ToolkitValue::None},
+    {u"dograb", ToolkitValue::None},
+}};
+
+struct ToolkitOptionUse
+{
+    QStringView name;
+    // How many arguments it takes, its value's included; 0 for none.
+    qsizetype length = 0;
+};
+
+// The toolkit's option that starts at argument `at`, if the toolkit takes one there.
+ToolkitOptionUse toolkitOptionAt(const QStringList &arguments, qsizetype at)
+{
+    QStringView word(arguments.at(at));
+    if (!word.startsWith(u'-'))
+        return {};
+    word = word.mid(word.startsWith(u"--") ? 2 : 1);
+    const qsizetype equals = word.indexOf(u'=');
+    const QStringView key = equals < 0 ? word : word.left(equals);
+    const auto *option =
+        std::find_if(kToolkitOptions.begin(), kToolkitOptions.end(),
+                     [key](const ToolkitOption &known) { return known.name == key; });
+    if (option == kToolkitOptions.end())
+        return {};
+    if (equals >= 0)
+        return {option->name, option->value == ToolkitValue::NextOrAfterEquals ? 1 : 0};
+    if (option->value == ToolkitValue::None)
+        return {option->name, 1};
+    // One whose value is missing is left, to be refused.
+    return {option->name, at + 1 < arguments.size() ? 2 : 0};
 }
 
 } // namespace
@@ -76,25 +128,23 @@ QStringList withoutToolkitOptions(const QStringList &arguments)
 {
     QStringList rest = arguments.mid(0, 1);
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        QStringView name(argument);
-        if (!name.startsWith(u'-') || name == u"-" || name == u"--") {
-            rest << argument;
-            continue;
-        }
-        name = name.mid(name.startsWith(u"--") ? 2 : 1);
-        const qsizetype equals = name.indexOf(u'=');
-        const QStringView key = equals < 0 ? name : name.left(equals);
-        if (isOneOf(key, kToolkitOptionsWithValue) && (equals >= 0 || i + 1 < arguments.size())) {
-            if (equals < 0)
-                ++i; // its value
-            continue;
-        }
-        if ((equals < 0 && isOneOf(key, kToolkitFlags)) || (equals >= 0 && key == u"qmljsdebugger"))
-            continue;
-        rest << argument;
+        if (const qsizetype length = toolkitOptionAt(arguments, i).length; length > 0)
+            i += length - 1;
+        else
+            rest << arguments.at(i);
     }
     return rest;
+}
+
+bool namesToolkitOption(const QStringList &arguments, QStringView name)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const ToolkitOptionUse use = toolkitOptionAt(arguments, i);
+        if (use.length > 0 && use.name == name)
+            return true;
+        i += std::max<qsizetype>(use.length, 1) - 1;
+    }
+    return false;
 }
 
 QString helpText()

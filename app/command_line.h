@@ -30,10 +30,15 @@ struct CommandLine
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // The arguments without the toolkit's own options (those QApplication and
-// its X11 platform document, with their values), the program's path kept:
-// what remains before QApplication exists is the program's to judge, so an
-// unknown option is refused whether or not a display can be reached.
+// its X11 platform take, with their values, in the forms they take them),
+// the program's path kept: what remains before QApplication exists is the
+// program's to judge, so an unknown option is refused whether or not a
+// display can be reached.
 QStringList withoutToolkitOptions(const QStringList &arguments);
+
+// Whether the toolkit takes its option `name` (no dashes) from the
+// arguments, the program's path first, with its value where it has one.
+bool namesToolkitOption(const QStringList &arguments, QStringView name);
 
 // The text --help prints: usage, what the program does, the options.
 QString helpText();

@@ -3,37 +3,21 @@
 
 #include "platform_choice.h"
 
+#include "command_line.h"
+
 #include <QtGlobal>
 
 namespace quistel {
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-// The toolkit takes its options with one dash or two, each followed by its value.
-bool namesOption(const QStringList &arguments, const QString &option)
-{
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString argument = arguments.at(i);
-        if (argument.startsWith(u"--"_s))
-            argument.remove(0, 1);
-        if (argument == option && i + 1 < arguments.size())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 QByteArray preferredPlatform(const PlatformEnvironment &environment)
 {
-    if (!environment.qpaPlatform.isEmpty() || namesOption(environment.arguments, u"-platform"_s))
+    if (!environment.qpaPlatform.isEmpty() ||
+        namesToolkitOption(environment.arguments, u"platform"))
         return {};
     const bool onWayland =
         !environment.waylandDisplay.isEmpty() || environment.sessionType == "wayland";
     const bool xServer =
-        !environment.display.isEmpty() || namesOption(environment.arguments, u"-display"_s);
+        !environment.display.isEmpty() || namesToolkitOption(environment.arguments, u"display");
     if (onWayland && xServer)
         return "xcb;wayland";
     return {};

@@ -6,6 +6,7 @@
 #include "command_line.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace quistel {
 namespace {
@@ -65,37 +66,85 @@ TEST(CommandLine, ActionsForArguments)
     }
 }
 
-// Before QApplication: the toolkit's options go, with their values, and
-// what is left is the program's to judge.
+// Before QApplication: the toolkit's options go, with their values, in
+// exactly the forms Qt 6.4 and 6.8 take them (QCoreApplication's,
+// QGuiApplication's, QApplication's and the X11 platform's argument loops),
+// and what is left is the program's to judge.
 TEST(CommandLine, ToolkitOptionsSetAside)
 {
+    // What is left, one argument a word.
+    const auto left = [](const QStringList &arguments) {
+        return withoutToolkitOptions(QStringList{u"quistel"_s} + arguments)
+            .mid(1)
+            .join(u' ')
+            .toStdString();
+    };
+    const struct
+    {
+        QString option;
+        QString value;
+        bool afterEquals; // also taken as -option=value
+    } withValue[] = {
+        {u"platform"_s, u"xcb"_s, false},
+        {u"platformpluginpath"_s, u"/opt/plugins"_s, false},
+        {u"platformtheme"_s, u"gtk3"_s, false},
+        {u"plugin"_s, u"evdevtouch"_s, false},
+        {u"qwindowgeometry"_s, u"225x217+0+0"_s, false},
+        {u"qwindowicon"_s, u"q.png"_s, false},
+        {u"qwindowtitle"_s, u"Q"_s, false},
+        {u"session"_s, u"1234abcd"_s, false},
+        {u"style"_s, u"Fusion"_s, true},
+        {u"stylesheet"_s, u"a.qss"_s, true},
+        {u"qmljsdebugger"_s, u"port:1234"_s, true},
+        {u"display"_s, u":1"_s, false},
+        {u"name"_s, u"q"_s, false},
+        {u"visual"_s, u"0x21"_s, false},
+        {u"geometry"_s, u"225x217"_s, false},
+        {u"title"_s, u"Q"_s, false},
+        {u"icon"_s, u"q.png"_s, false},
+    };
+    for (const auto &row : withValue) {
+        SCOPED_TRACE(row.option.toStdString());
+        const QString single = u'-' + row.option;
+        const QString joined = single + u'=' + row.value;
+        EXPECT_EQ(left({single, row.value}), "");
+        EXPECT_EQ(left({u'-' + single, row.value}), "");
+        EXPECT_EQ(left({joined}), row.afterEquals ? "" : joined.toStdString());
+        // Without its value it is left, to be refused.
+        EXPECT_EQ(left({single}), single.toStdString());
+        // The value is the next argument, whatever it looks like.
+        EXPECT_EQ(left({single, u"--bogus"_s}), "");
+    }
+    for (const QString &flag :
+         {u"reverse"_s, u"testability"_s, u"widgetcount"_s, u"nograb"_s, u"dograb"_s}) {
+        SCOPED_TRACE(flag.toStdString());
+        EXPECT_EQ(left({u'-' + flag}), "");
+        EXPECT_EQ(left({u"--"_s + flag}), "");
+        EXPECT_EQ(left({u'-' + flag + u"=1"_s}), (u'-' + flag + u"=1"_s).toStdString());
+    }
+
     const struct
     {
         const char *name = nullptr;
         QStringList arguments;
-        QStringList left;
+        std::string left;
     } rows[] = {
-        {"nothing", {}, {}},
-        {"an option with its value", {u"-platform"_s, u"xcb"_s}, {}},
-        {"with two dashes", {u"--platform"_s, u"xcb"_s}, {}},
-        {"a value after '='", {u"-style=Fusion"_s, u"-stylesheet=a.qss"_s}, {}},
-        {"flags", {u"-reverse"_s, u"--nograb"_s, u"-widgetcount"_s}, {}},
-        {"the X11 platform's",
-         {u"-display"_s, u":1"_s, u"-name"_s, u"q"_s, u"-visual"_s, u"1"_s},
-         {}},
-        {"the debugger's, with '=' only", {u"-qmljsdebugger=port:1"_s}, {}},
-        {"ours stay", {u"--help"_s, u"-v"_s}, {u"--help"_s, u"-v"_s}},
-        {"an unknown option stays", {u"--bogus"_s, u"-platform"_s, u"xcb"_s}, {u"--bogus"_s}},
-        {"a stray word stays", {u"-reverse"_s, u"somefile"_s}, {u"somefile"_s}},
-        {"an option whose value is missing stays", {u"-display"_s}, {u"-display"_s}},
-        {"a flag given a value stays", {u"-reverse=1"_s}, {u"-reverse=1"_s}},
-        {"a value taken whatever it looks like", {u"-title"_s, u"--bogus"_s}, {}},
-        {"a lone dash stays", {u"-"_s}, {u"-"_s}},
+        {"nothing", {}, ""},
+        {"several", {u"-reverse"_s, u"-style"_s, u"Fusion"_s, u"--nograb"_s}, ""},
+        // Qt 4's X11 options, which Qt 6 leaves.
+        {"-sync", {u"-sync"_s}, "-sync"},
+        {"-ncols", {u"-ncols"_s, u"16"_s}, "-ncols 16"},
+        {"-cmap", {u"-cmap"_s}, "-cmap"},
+        {"ours stay", {u"--help"_s, u"-v"_s}, "--help -v"},
+        {"an unknown option stays", {u"--bogus"_s, u"-platform"_s, u"xcb"_s}, "--bogus"},
+        {"a stray word stays", {u"-reverse"_s, u"somefile"_s}, "somefile"},
+        {"three dashes", {u"---reverse"_s}, "---reverse"},
+        {"a lone dash stays", {u"-"_s}, "-"},
+        {"a double dash stays", {u"--"_s, u"-reverse"_s}, "--"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(withoutToolkitOptions(QStringList{u"quistel"_s} + row.arguments),
-                  QStringList{u"quistel"_s} + row.left);
+        EXPECT_EQ(left(row.arguments), row.left);
     }
 }
 

@@ -43,6 +43,16 @@ TEST(PreferredPlatform, X11FirstOnlyWhereWaylandAndAnXServerAreBothThere)
         {"-platform as the last word",
          {{}, ":0", "wayland-0", "wayland", {program, u"-platform"_s}},
          "xcb;wayland"},
+        // Qt takes -platform and -display only as two words.
+        {"-platform=NAME, which the toolkit does not take",
+         {{}, ":0", "wayland-0", "wayland", {program, u"-platform=wayland"_s}},
+         "xcb;wayland"},
+        {"Wayland, -display=NAME, which the toolkit does not take",
+         {{}, {}, "wayland-0", "wayland", {program, u"-display=:2"_s}},
+         {}},
+        {"-platform as another option's value",
+         {{}, ":0", "wayland-0", "wayland", {program, u"-title"_s, u"-platform"_s, u"wayland"_s}},
+         "xcb;wayland"},
         // The program's own name is never an option.
         {"a program named -platform",
          {{}, ":0", "wayland-0", "wayland", {u"-platform"_s, u"x"_s}},

@@ -43,6 +43,13 @@ refused=(
     "--bogus|Unknown option 'bogus'."
     "somefile|Unexpected argument 'somefile'."
     "-display|Unknown option 'display'."
+    # Qt takes these only as two words, or not at all (Qt 4's -sync).
+    "-platform=offscreen|Unknown option 'platform'."
+    "-session=1234abcd|Unknown option 'session'."
+    "-qwindowtitle=Q|Unknown option 'qwindowtitle'."
+    "-reverse=1|Unknown option 'reverse'."
+    "-sync|Unknown option 'sync'."
+    "-ncols|Unknown option 'ncols'."
 )
 # Refused whether a platform can start or not (no display at all).
 for row in "${refused[@]}"; do
@@ -83,6 +90,49 @@ check "fatal warnings: as Qt prints it, with no category for the default one" \
 # An X server that demands a cookie the client does not have.
 start_display --auth "$work/auth" || exit 1
 guarded=$DISPLAY
+
+# --- the toolkit's options in each form Qt takes: taken whether a display can be
+# reached or not. With one the window opens; without one the program goes on
+# to the display and says it found none.
+taken=(
+    "-platform xcb" "--platform xcb" "-platformpluginpath $work" "-platformtheme nosuch"
+    "-plugin nosuch" "-qwindowgeometry 225x217+10+10" "-qwindowicon $work/none.png"
+    "-qwindowtitle Quistel" "-session 1234abcd" "-reverse" "-testability" "-style Fusion"
+    "-style=Fusion" "-stylesheet $work/none.qss" "-stylesheet=$work/none.qss" "-widgetcount"
+    "-qmljsdebugger port:1234" "-qmljsdebugger=port:1234" "-name quistel" "-visual 0x21"
+    "-geometry 225x217+10+10" "-title Quistel" "-icon $work/none.png" "-nograb" "-dograb"
+)
+# opened ARGUMENTS...: starts the program on the display and waits until
+# its window shows (status "open") or it ends (status its exit status).
+opened()
+{
+    "$program" "$@" >"$work/out" 2>"$work/err" </dev/null &
+    local pid=$!
+    wait_for "! kill -0 $pid || test -n \"\$(xdotool search --all --onlyvisible --pid $pid)\"" 60
+    if kill -0 "$pid" 2>/dev/null; then
+        status=open
+        kill "$pid"
+        wait "$pid" 2>/dev/null
+    else
+        wait "$pid"
+        status=$?
+    fi
+    err=$(grep -v '^QStandardPaths: ' "$work/err")
+}
+# The server's cookie, filed under the display's own name for the client.
+xauth -f "$work/client-auth" add "$guarded" . \
+    "$(xauth -f "$work/auth" list | awk '{ print $3; exit }')" 2>/dev/null
+for arguments in "${taken[@]}"; do
+    # shellcheck disable=SC2086 # the arguments are words
+    DISPLAY=$guarded XAUTHORITY=$work/client-auth opened $arguments
+    check "$arguments (a display): the window opens ($status)" test "$status" = open
+    check "$arguments (a display): nothing refused" test -z "$(grep '^quistel: ' <<<"$err")"
+    # shellcheck disable=SC2086
+    run "$program" $arguments
+    check "$arguments (no display): on to the display, exit 1" test "$status" -eq 1
+    check "$arguments (no display): nothing refused" \
+        test -z "$(grep -v '^quistel: cannot open a window: ' <<<"$err" | grep '^quistel: ')"
+done
 
 # A cookie the server does not know.
 xauth -f "$work/wrong-auth" add "$guarded" . "$(mcookie)" 2>/dev/null
