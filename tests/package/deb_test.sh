@@ -26,6 +26,12 @@ check "Priority: optional" test "$(field Priority)" = optional
 check "a maintainer with an address" grep -q '<.*@.*>' <<<"$(field Maintainer)"
 check "a homepage" grep -q '^https://' <<<"$(field Homepage)"
 check "a synopsis and a long description" test "$(field Description | wc -l)" -gt 2
+# Its languages as the window shows them: only the hint and the About text are Persian.
+description=$(field Description | tr -s ' \n' '  ')
+check "the description: the hint and the About text are Persian" \
+    grep -qF 'The hint under the code and the About text are Persian and read right to left' <<<"$description"
+check "the description: the captions and messages are English" \
+    grep -qF 'the captions and messages are English' <<<"$description"
 depends=$(field Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     # Debian 13 names them for 64-bit time: libqt6core6t64.

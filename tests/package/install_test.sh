@@ -62,6 +62,11 @@ check "desktop entry: its icon is installed" \
 check "metainfo: its id is the desktop entry's" test "$(tag id)" = "$id"
 check "metainfo: named as the desktop entry" test "$(tag name)" = "$(entry Name)"
 check "metainfo: provides the installed program" test "$(tag binary)" = "$program"
+description=$(tr -s ' \n' '  ' <"$metainfo")
+check "metainfo: the hint and the About text are Persian" \
+    grep -qF 'The hint under the code and the About text are Persian and read right to left' <<<"$description"
+check "metainfo: the captions and messages are English" \
+    grep -qF 'the captions and messages are English' <<<"$description"
 check "metainfo: its release is the program's version" \
     grep -q "<release version=\"$version\"" "$metainfo"
 check "manual page: its header carries the program's version" \
