@@ -34,6 +34,17 @@ source "$here/../support/display.sh"
 start_display || exit 1
 if check "its window opens" open_window '^ +Quistel$' quistel; then
     check "the window is shown" grep -q IsViewable <<<"$(xwininfo -id "$window")"
+    # A shell on X11 finds a window's desktop entry by its WM_CLASS: the
+    # entry whose StartupWMClass is its instance or class, else the one
+    # named after either.
+    wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\(.*\)", "\(.*\)"$/\1 \2/p')
+    entry=$(dpkg -L quistel | grep '^/usr/share/applications/.*\.desktop$')
+    matches=
+    for name in $wm_class; do
+        [ "$name" = "$(sed -n 's/^StartupWMClass=//p' "$entry")" ] ||
+            [ "$name" = "$(basename "$entry" .desktop)" ] && matches=1
+    done
+    check "the window's WM_CLASS ($wm_class) finds its desktop entry ($entry)" test -n "$matches"
     # The entry has the focus; Close is the fourth control after it.
     xdotool key --window "$window" Tab Tab Tab Tab space
     check "Close ends it" wait_for "! kill -0 $program_pid 2>/dev/null" 10
