@@ -93,20 +93,13 @@ void passOnInHaste(PlatformStartGuard::State &state)
     writeToStandardError(state.heldText.data(), state.heldTextSize.load());
 }
 
-// A crash or stop signal while the platform starts: takes the guard and
-// passes on what it held; false where no guard held anything.
-bool takeAndPassOnInHaste()
+// A crash or stop signal, or a library that calls exit(), while the
+// platform starts: takes the guard and passes on what it held, unless the
+// release took it first.
+void takeAndPassOnInHaste()
 {
-    PlatformStartGuard::State *state = activeGuard.exchange(nullptr);
-    if (state)
+    if (PlatformStartGuard::State *state = activeGuard.exchange(nullptr))
         passOnInHaste(*state);
-    return state != nullptr;
-}
-
-// A library that calls exit() while the platform starts: the same way out.
-void exitedWhileStarting()
-{
-    takeAndPassOnInHaste();
 }
 
 #ifdef __SANITIZE_ADDRESS__
@@ -243,7 +236,7 @@ PlatformStartGuard::PlatformStartGuard() : m_state(std::make_unique<State>())
     m_state->process.catchSignals(takeAndPassOnInHaste);
     // Once per process: an exit handler cannot be taken back, and does
     // nothing once no guard holds.
-    static const bool atExit = std::atexit(exitedWhileStarting) == 0;
+    static const bool atExit = std::atexit(takeAndPassOnInHaste) == 0;
     Q_UNUSED(atExit);
 #ifdef __SANITIZE_ADDRESS__
     __sanitizer_set_death_callback(sanitizerDied);

@@ -18,9 +18,9 @@ namespace quistel {
 class ProcessHold
 {
 public:
-    // Called from the handler of a caught signal: true when it passed on
-    // what was held. Only calls that are safe in a signal handler.
-    using PassOn = bool (*)();
+    // Called from the handler of a caught signal, to pass on what was held.
+    // Only calls that are safe in a signal handler.
+    using PassOn = void (*)();
     enum class HeldOutput : std::uint8_t { Replay, Drop };
 
     ProcessHold();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -20,7 +21,8 @@ struct ProcessHold::State
     int standardError = -1;
     std::array<int, 7> watchedSignals = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGINT, SIGTERM};
     std::array<struct sigaction, 7> previousActions{};
-    std::array<bool, 7> caught{};
+    // Read and written by the release and by a signal's handler alike.
+    std::array<std::atomic<bool>, 7> caught{};
 };
 
 namespace {
@@ -34,6 +36,10 @@ void writeAll(int fd, const char *data, std::size_t size)
 {
     while (size > 0) {
         const ssize_t written = write(fd, data, size);
+        // A signal's handler that returns (one the user's program set) interrupts
+        // a write that has not begun; the rest is still to write.
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0)
             return;
         data += written;
@@ -54,7 +60,11 @@ template <typename Use> void readScratchFile(int fd, Use use)
 void signalled(int signal)
 {
     const ProcessHold::PassOn passOn = passOnWhenSignalled.load();
-    if (ProcessHold *hold = signalsCaughtBy.load(); hold && passOn && passOn()) {
+    if (ProcessHold *hold = signalsCaughtBy.load()) {
+        // Where the release got there first, it is the one to pass on what
+        // was held; the handler before ours is still the one to reach.
+        if (passOn)
+            passOn();
         // All of them: the handler before ours may itself end in another
         // (a sanitizer's report ends in abort()).
         hold->releaseSignals();
