@@ -30,8 +30,6 @@ public:
     void reseed(float seed) override;
     float next() override;
 
-    std::uint64_t state() const { return m_state; }
-
 private:
     std::uint64_t m_state;
 };

@@ -10,14 +10,9 @@ namespace quistel {
 
 void scaleToLogicalDpi(QWidget *window)
 {
-    scaleToDpi(window, window->logicalDpiX(), window->logicalDpiY());
-}
-
-void scaleToDpi(QWidget *window, double dpiX, double dpiY)
-{
     constexpr double kFormDpi = 96.0;
-    const double x = dpiX / kFormDpi;
-    const double y = dpiY / kFormDpi;
+    const double x = window->logicalDpiX() / kFormDpi;
+    const double y = window->logicalDpiY() / kFormDpi;
     if (x == 1.0 && y == 1.0)
         return;
     // Each property converted on its own, as the window system converts twips.

@@ -15,7 +15,5 @@ namespace quistel {
 // so that they grow with the fonts (281 x 271 at 120 dpi). At 96 dpi nothing
 // changes.
 void scaleToLogicalDpi(QWidget *window);
-// The same for a given horizontal and vertical dpi.
-void scaleToDpi(QWidget *window, double dpiX, double dpiY);
 
 } // namespace quistel

@@ -31,10 +31,6 @@ namespace {
 QMessageBox::Icon iconFor(std::uint32_t style)
 {
     switch (style & 0xF0) {
-    case kMbIconError:
-        return QMessageBox::Critical;
-    case kMbIconQuestion:
-        return QMessageBox::Question;
     case kMbIconWarning:
         return QMessageBox::Warning;
     case kMbIconInformation:

@@ -13,11 +13,10 @@ class QWidget;
 
 namespace quistel {
 
-// The window system's message-box style bits; a style is their sum. Its
+// The window system's message-box style bits that the window's boxes use; a
+// style is their sum. Its
 // headers name them MB_ICONWARNING and so on, as macros, which these names
 // must not meet.
-inline constexpr std::uint32_t kMbIconError = 0x10;
-inline constexpr std::uint32_t kMbIconQuestion = 0x20;
 inline constexpr std::uint32_t kMbIconWarning = 0x30;
 inline constexpr std::uint32_t kMbIconInformation = 0x40;
 inline constexpr std::uint32_t kMbRight = 0x80000;

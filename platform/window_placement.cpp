@@ -13,12 +13,17 @@
 
 namespace quistel::placement {
 
+namespace {
+
+// The screen a new window opens on: the pointer's, else the primary one.
 QScreen *screenForNewWindow()
 {
     if (QScreen *underPointer = QGuiApplication::screenAt(QCursor::pos()))
         return underPointer;
     return QGuiApplication::primaryScreen();
 }
+
+} // namespace
 
 QRect frameOf(const QWidget &window)
 {

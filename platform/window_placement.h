@@ -8,13 +8,9 @@
 
 #include <QRect>
 
-class QScreen;
 class QWidget;
 
 namespace quistel::placement {
-
-// The screen a new window opens on: the pointer's, else the primary one.
-QScreen *screenForNewWindow();
 
 // The window's frame as the window system knows it now. The native
 // window's: a widget learns its frame only when it moves, and a box the

@@ -5,7 +5,7 @@
 # Installs what is missing, builds, and runs the whole test suite; with the
 # default preset also builds the Debian package, tests it, and checks that two
 # builds of the commit give the same package.
-# Usage: scripts/test.sh [preset]   (presets: default, asan)
+# Usage: scripts/test.sh [preset]   (presets: default, asan, tsan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}

@@ -18,20 +18,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The system's own message-box icon, as Windows' boxes draw it and Qt 6.4
-// did. Qt 6.8 takes the shell's stock icons instead, which some systems
-// lack (Wine 8 gives its document icon for every one). The box keeps its
-// icon kind, which screen readers and the alert sound go by.
+// The system's own message-box icon, as Windows' boxes draw it. Qt takes
+// the shell's stock icons instead, which some systems lack (Wine 8 gives
+// its document icon for every one). The box keeps its icon kind, which
+// screen readers and the alert sound go by.
 void showSystemIcon(QMessageBox &box, std::uint32_t style)
 {
     const wchar_t *id = nullptr;
     switch (style & 0xF0) {
-    case kMbIconError:
-        id = IDI_ERROR;
-        break;
-    case kMbIconQuestion:
-        id = IDI_QUESTION;
-        break;
     case kMbIconWarning:
         id = IDI_WARNING;
         break;

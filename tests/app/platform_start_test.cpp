@@ -193,10 +193,10 @@ TEST_F(GuardDeathTest, AnyOtherFatalMessageEndsAsQtsOwnAfterWhatWasHeld)
             qInstallMessageHandler(nullptr);
             PlatformStartGuard guard;
             std::fputs("written while held\n", stderr);
-            qWarning("a warning made fatal");
+            qWarning("a warning held before it");
             qFatal("an unrelated fatal message");
         },
-        "written while held\n(.|\n)*a warning made fatal(.|\n)*an unrelated fatal message");
+        "written while held\n(.|\n)*a warning held before it(.|\n)*an unrelated fatal message");
 }
 
 #ifdef Q_OS_UNIX

@@ -97,11 +97,11 @@ TEST(SplitMixRandom, ReseedMixesRatherThanReplaces)
     EXPECT_NE(take(a, 5), take(b, 5));
 
     // Reseeding twice with one clock value leaves a different state each time.
-    SplitMixRandom c(3);
-    c.reseed(100.0f);
-    const auto once = c.state();
-    c.reseed(100.0f);
-    EXPECT_NE(c.state(), once);
+    SplitMixRandom once(3), twice(3);
+    once.reseed(100.0f);
+    twice.reseed(100.0f);
+    twice.reseed(100.0f);
+    EXPECT_NE(take(once, 5), take(twice, 5));
 }
 
 } // namespace

@@ -92,13 +92,34 @@ TEST(Contrast, RatiosAndTheLegibleChoice)
     }
 }
 
+// A window whose screen has the given logical dpi, each axis its own.
+class WindowAtDpi : public QWidget
+{
+public:
+    WindowAtDpi(int dpiX, int dpiY) : m_dpiX(dpiX), m_dpiY(dpiY) {}
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        if (metric == PdmDpiX)
+            return m_dpiX;
+        if (metric == PdmDpiY)
+            return m_dpiY;
+        return QWidget::metric(metric);
+    }
+
+private:
+    int m_dpiX;
+    int m_dpiY;
+};
+
 TEST(Scaling, EachAxisFollowsItsOwnDpi)
 {
     const struct
     {
         const char *name = nullptr;
-        double dpiX = 0;
-        double dpiY = 0;
+        int dpiX = 0;
+        int dpiY = 0;
         QSize window;
         QRect control;
     } rows[] = {
@@ -109,11 +130,11 @@ TEST(Scaling, EachAxisFollowsItsOwnDpi)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        QWidget window;
+        WindowAtDpi window(row.dpiX, row.dpiY);
         window.setFixedSize(225, 217);
         auto *control = new QWidget(&window);
         control->setGeometry(72, 152, 81, 25);
-        scaleToDpi(&window, row.dpiX, row.dpiY);
+        scaleToLogicalDpi(&window);
         EXPECT_EQ(window.minimumSize(), row.window);
         EXPECT_EQ(window.maximumSize(), row.window);
         EXPECT_EQ(control->geometry(), row.control);

@@ -47,8 +47,6 @@ TEST(BuildMessageBox, StyleBitsChooseIconDirectionAndAlignment)
         {"plain", 0, QMessageBox::NoIcon, Qt::LeftToRight, false},
         {"exclamation", kMbIconWarning, QMessageBox::Warning, Qt::LeftToRight, false},
         {"information", kMbIconInformation, QMessageBox::Information, Qt::LeftToRight, false},
-        {"error", kMbIconError, QMessageBox::Critical, Qt::LeftToRight, false},
-        {"question", kMbIconQuestion, QMessageBox::Question, Qt::LeftToRight, false},
         {"right to left", kMbRtlReading, QMessageBox::NoIcon, Qt::RightToLeft, false},
         {"right-aligned", kMbRight, QMessageBox::NoIcon, Qt::LeftToRight, true},
         {"both, as the About box", kMbRight | kMbRtlReading, QMessageBox::NoIcon, Qt::RightToLeft,
