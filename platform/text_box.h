@@ -3,11 +3,12 @@
 
 #pragma once
 
-// A multi-line text box's text as the window system keeps it: lines that
-// end in CR LF.
+// Text boxes as the window system keeps them: a multi-line box's lines end
+// in CR LF, and a single-line box holds no line end.
 
 #include <QString>
 
+class QLineEdit;
 class QTextEdit;
 
 namespace quistel {
@@ -15,5 +16,10 @@ namespace quistel {
 // The whole text of a multi-line text box, every line ended by CR LF as it
 // was defined: the box itself holds paragraphs, not line-end characters.
 QString wholeText(const QTextEdit *textBox);
+
+// Makes a single-line text box take no line end: of what is pasted, dropped
+// or typed into it, it keeps only what comes before the first line break, as
+// the system's own single-line box does with a paste. Spaces stay.
+void takeNoLineEnds(QLineEdit *textBox);
 
 } // namespace quistel

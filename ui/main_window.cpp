@@ -75,6 +75,7 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
     keepTextsLegible();
     setBackColour(m_ui->Label1, kSystemWindowColour);
     setForeColour(m_ui->Label1, kSystemWindowTextColour);
+    takeNoLineEnds(m_ui->Text1);
 
     connect(m_ui->Command1, &QPushButton::clicked, this, &MainWindow::okClicked);
     connect(m_ui->Command2, &QPushButton::clicked, this, &MainWindow::changeCodeClicked);
