@@ -62,7 +62,7 @@ enum class ToolkitValue : std::uint8_t { None, Next, NextOrAfterEquals };
 struct ToolkitOption
 {
     QStringView name;
-    ToolkitValue value;
+    ToolkitValue value = ToolkitValue::None;
 };
 
 // The options QCoreApplication, QGuiApplication, QApplication and the X11
