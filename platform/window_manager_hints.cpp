@@ -24,6 +24,12 @@ QRect keptInside(QRect frame, const QRect &available)
     return frame;
 }
 
+WId nativeWindowId(QWidget &window)
+{
+    window.createWinId();
+    return window.internalWinId();
+}
+
 bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <qwindowdefs.h>
 
 class QString;
 class QWidget;
@@ -50,6 +51,13 @@ void centreOver(QWidget &box, const QWidget &owner);
 // nothing. Qt 6.4 and 6.8 both need it (without it, under weston, neither
 // shows the window again).
 void keepNormalState(QWidget &window);
+
+// The top-level's native window, made if it does not exist yet. Not
+// winId(): that marks the widget native, and where the widget has a parent
+// (a box over the window) Qt then makes every control of the parent a
+// native window of its own too, which some compositors draw wrongly (mutter
+// 48 natively: captions gone, a second title bar inside the window).
+WId nativeWindowId(QWidget &window);
 
 // Whether the program runs on native Wayland (the wayland and wayland-egl
 // platforms).

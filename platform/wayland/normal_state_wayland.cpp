@@ -70,7 +70,7 @@ void keepNormalState(QWidget &window)
 {
     if (!onWayland())
         return;
-    window.winId(); // the window whose states are watched
+    nativeWindowId(window); // the window whose states are watched
     new NormalStateKeeper(window);
 }
 

@@ -3,6 +3,7 @@
 
 #include "message_box.h"
 #include "native_box.h"
+#include "window_manager_hints.h"
 
 #include <QIcon>
 #include <QImage>
@@ -53,7 +54,7 @@ void nativeBoxLook(QMessageBox &box, std::uint32_t style)
         // The title reads right to left, as the system's own boxes do. Not
         // the mirrored layout (WS_EX_LAYOUTRTL): it would mirror what Qt
         // draws inside the box too, which Qt has already laid out right to left.
-        const auto window = reinterpret_cast<HWND>(box.winId());
+        const auto window = reinterpret_cast<HWND>(nativeWindowId(box));
         SetWindowLongPtrW(window, GWL_EXSTYLE,
                           GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_RTLREADING);
     }

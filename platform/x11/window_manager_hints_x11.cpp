@@ -74,7 +74,7 @@ void keepOffTaskbarAndFixed(QWidget &window)
     xcb_connection_t *connection = x11Connection();
     if (!connection)
         return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto id = static_cast<xcb_window_t>(nativeWindowId(window));
 
     const auto [netWmState, skipTaskbar, skipPager, motif] =
         internAtoms<4>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
@@ -229,7 +229,8 @@ void centreOnceFramed(QWidget &window, const QWidget *over)
     if (!connection)
         return;
     const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
-    new FrameCentring(window, over, static_cast<xcb_window_t>(window.winId()), frameExtents);
+    new FrameCentring(window, over, static_cast<xcb_window_t>(nativeWindowId(window)),
+                      frameExtents);
 }
 
 } // namespace
@@ -248,7 +249,7 @@ void listOnTaskbar(QWidget &window, bool listed)
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = static_cast<xcb_window_t>(window.winId());
+    message.window = static_cast<xcb_window_t>(nativeWindowId(window));
     message.type = netWmState;
     // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access): xcb's message layout
     message.data.data32[0] = listed ? kRemove : kAdd;

@@ -9,10 +9,16 @@
 #include "fakes.h"
 #include "main_window.h"
 #include "recording_message_boxes.h"
+#include "window_controls.h"
 #include "window_manager_hints.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -128,6 +134,78 @@ TEST_F(WindowHintsX11, IsOnTheTaskbarOnlyWhileMinimised)
             return holds(property(id, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR") != row.listed;
         });
         EXPECT_TRUE(applied) << (row.listed ? "still off the taskbar" : "still on the taskbar");
+    }
+}
+
+// The controls of the window that have become native windows of their own,
+// by name, comma-separated: a box made native with winId() makes its parent's controls
+// native too, which breaks the window's drawing under some compositors.
+std::string nativeControls(const QWidget &window)
+{
+    QStringList names;
+    for (const QWidget *child : window.findChildren<QWidget *>()) {
+        if (!child->isWindow() &&
+            (child->testAttribute(Qt::WA_NativeWindow) || child->internalWinId() != 0))
+            names << child->objectName();
+    }
+    return names.join(u", ").toStdString();
+}
+
+// The X windows inside the window's own, as the server holds them.
+int xChildren(xcb_window_t window)
+{
+    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> reply(
+        xcb_query_tree_reply(connection(), xcb_query_tree(connection(), window), nullptr), &free);
+    return reply ? xcb_query_tree_children_length(reply.get()) : -1;
+}
+
+struct BoxRow
+{
+    const char *name;
+    const char *typed; // into the entry before the button
+    QPushButton *(WindowControls::*button)() const;
+};
+
+// Each kind of real modal box over a window of its own, dismissed with its
+// OK once open.
+TEST(BoxesX11, NoControlBecomesANativeWindow)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb") << "run under an X server";
+    for (const BoxRow row : {BoxRow{"Good", "ccccc", &WindowControls::okButton},
+                             BoxRow{"Error", "", &WindowControls::okButton},
+                             BoxRow{"About", "", &WindowControls::aboutButton}}) {
+        SCOPED_TRACE(row.name);
+        FixedClock clock;
+        ScriptedRandom random{{randomForPosition(3)}}; // the code ccccc
+        ModalMessageBoxes boxes;
+        MainWindow window({clock, random, boxes});
+        prepareTopLevel(window, TopLevel::MainWindow);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto id = static_cast<xcb_window_t>(window.winId());
+        ASSERT_EQ(nativeControls(window), "") << "at open";
+        ASSERT_EQ(xChildren(id), 0) << "X windows inside the window at open";
+
+        const WindowControls controls(window);
+        controls.entryBox()->setText(QString::fromLatin1(row.typed));
+        std::string whileOpen = "no box";
+        int xWhileOpen = -1;
+        QTimer finder;
+        QObject::connect(&finder, &QTimer::timeout, &window, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            finder.stop();
+            whileOpen = nativeControls(window);
+            xWhileOpen = xChildren(id);
+            box->button(QMessageBox::Ok)->click();
+        });
+        finder.start(20);
+        (controls.*row.button)()->click(); // returns once the box is gone
+        EXPECT_EQ(whileOpen, "") << "while the box is open";
+        EXPECT_EQ(xWhileOpen, 0) << "X windows inside the window while the box is open";
+        EXPECT_EQ(nativeControls(window), "") << "after the box";
+        EXPECT_EQ(xChildren(id), 0) << "X windows inside the window after the box";
     }
 }
 
