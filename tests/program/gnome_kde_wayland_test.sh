@@ -10,10 +10,11 @@
 #   opens an Error box whose frame is centred on the window's; Enter closes
 #   it and the keyboard is back; Close ends the program with status 0.
 # - Natively (the wayland platform): the window opens and takes what is
-#   typed; OK opens the box, attached to its window, and where the
-#   compositor and Qt speak xdg-dialog (Qt 6.8 with mutter 48 or KWin 6)
-#   modal to the compositor and over its window; Enter closes it, Close
-#   ends the program with status 0.
+#   typed; OK and About ... each open a box, attached to its window, and
+#   where the compositor and Qt speak xdg-dialog (Qt 6.8 with mutter 48 or
+#   KWin 6) modal to the compositor and over its window; Enter closes it,
+#   and the window is drawn as before, no control made a surface of its
+#   own; Close ends the program with status 0.
 # Usage: gnome_kde_wayland_test.sh mutter|kwin path/to/quistel [picture folder]
 set -uo pipefail
 here=$(dirname "$0")
@@ -155,11 +156,17 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
     typed=$(changed_in before-typing typed "$left" "$top" 225 217)
     check "$compositor, natively: typing reaches the window ($typed pixels changed)" \
         test "${typed:-0}" -gt 40
-    # OK has the keyboard before it is pressed: the box is then all that changes.
-    xdotool key Tab
-    sleep 0.5
-    shot typed
-    xdotool key space
+    # Each box from the keyboard (OK, then About ...), its button given the
+    # keyboard before it is pressed: the box is then all that changes. Once
+    # it is closed the window is as it was: its pixels, and no control made
+    # a surface of its own (a subsurface), which breaks its drawing.
+    subsurfaces() { grep -cE 'wl_subcompositor[@#][0-9]+\.get_subsurface\(' "$work/native.log"; }
+    window_as_before()
+    {
+        shot after || return 1
+        window_changed=$(changed_in typed after "$left" "$top" 225 217)
+        test "${window_changed:-1}" -eq 0
+    }
     box=
     find_box()
     {
@@ -173,10 +180,18 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         [ "${w:-0}" -gt 100 ] && [ "${h:-0}" -gt 60 ] || return 1
         box="$w $h $x $y"
     }
-    if check "$compositor, natively: OK opens a box" wait_for find_box 10; then
+    for row in "Error|Tab" "About|Tab Tab"; do
+        name=${row%%|*}
+        # shellcheck disable=SC2086 # one key a word
+        xdotool key ${row#*|}
+        sleep 0.5
+        shot typed
+        surfaces_before=$(subsurfaces)
+        xdotool key space
+        check "$compositor, natively: $name opens a box" wait_for find_box 10 || continue
         sleep 1
         find_box
-        [ -z "$shots" ] || cp "$work/now.png" "$shots/$compositor-native-box.png"
+        [ -z "$shots" ] || cp "$work/now.png" "$shots/$compositor-native-$name.png"
         check "$compositor, natively: the box is attached to its window" \
             grep -qE 'xdg_toplevel[@#][0-9]+\.set_parent\(xdg_toplevel[@#]' "$work/native.log"
         if grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
@@ -189,16 +204,20 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         else
             echo "note: $compositor offers no xdg-dialog, or this Qt speaks none: the box's modality and place are the compositor's"
         fi
-        # Closed: the program ends the box's toplevel. (Not by the picture:
-        # nested mutter 48 leaves the window it covered garbled, drawing the
-        # window's buffer off by the title bar's height, until the window
-        # is drawn again.)
+        # Closed: the program ends the box's toplevel.
         ended() { grep -cE 'xdg_toplevel[@#][0-9]+\.destroy\(\)' "$work/native.log"; }
         ended_before=$(ended)
         xdotool key Return
         check "$compositor, natively: Enter closes it" wait_for "test \$(ended) -gt $ended_before" 10
-    fi
-    xdotool key Tab Tab Tab space
+        made=$(($(subsurfaces) - surfaces_before))
+        check "$compositor, natively: after $name no control is a surface of its own ($made made)" \
+            test "$made" -eq 0
+        wait_for window_as_before 5
+        check "$compositor, natively: after $name the window is as before ($window_changed pixels changed)" \
+            test "${window_changed:-1}" -eq 0
+        [ -z "$shots" ] || cp "$work/after.png" "$shots/$compositor-native-after-$name.png"
+    done
+    xdotool key Tab space # from About ... to Close
     check "$compositor, natively: Close ends the program" \
         wait_for "! kill -0 $program_pid 2>/dev/null" 10
     wait "$program_pid"
