@@ -186,7 +186,6 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         xdotool key ${row#*|}
         sleep 0.5
         shot typed
-        surfaces_before=$(subsurfaces)
         xdotool key space
         check "$compositor, natively: $name opens a box" wait_for find_box 10 || continue
         sleep 1
@@ -209,7 +208,7 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         ended_before=$(ended)
         xdotool key Return
         check "$compositor, natively: Enter closes it" wait_for "test \$(ended) -gt $ended_before" 10
-        made=$(($(subsurfaces) - surfaces_before))
+        made=$(subsurfaces)
         check "$compositor, natively: after $name no control is a surface of its own ($made made)" \
             test "$made" -eq 0
         wait_for window_as_before 5
