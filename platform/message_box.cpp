@@ -127,12 +127,15 @@ private:
     // draws its own: the title centred over the whole bar, clipped short of
     // the icon on the left and of three buttons on the right (18 pixels
     // each, 5 apart, 8 from the edge, inside a 3-pixel frame). A narrow
-    // box's "Error" showed as "Errc". The box is made wide enough for its
-    // title to stand whole and centred; where the compositor draws the bar
-    // (KDE's), it is only a little wider.
+    // box's "Error" showed as "Errc". X11's window managers clip alike,
+    // short of an icon and of up to three buttons: KWin's showed the Good
+    // box's title, 144 pixels wide, as "…". The box is made wide enough for
+    // its title to stand whole and centred between such margins; where the
+    // bar holds less, it is only a little wider. On Windows the box stays
+    // as the toolkit made it.
     void keepTitleWhole()
     {
-        if (!isVisible() || !onWayland())
+        if (!isVisible() || !(onWayland() || QGuiApplication::platformName() == u"xcb"))
             return;
         constexpr int kClippedEachSide = 3 + 8 + 3 * 18 + 2 * 5 + 5;
         QFont titleFont = font();
