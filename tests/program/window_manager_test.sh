@@ -8,14 +8,15 @@
 # is centred on the work area, no taskbar lists it (tint2, or the window
 # manager's own), a minimised window is listed until it is restored, and the
 # window manager's close ends the program with status 0.
-# Usage: window_manager_test.sh WM path/to/quistel [screenshot folder]
+# Usage: window_manager_test.sh WM path/to/quistel path/to/first_code [screenshot folder]
 # WM: openbox xfwm4 kwin mutter metacity fluxbox icewm jwm i3
 set -uo pipefail
 source "$(dirname "$0")/../support/check.sh"
 source "$(dirname "$0")/../support/display.sh"
 wm=$1
 program=$2
-shots=${3:-}
+first_code=$3
+shots=${4:-}
 work=$display_work
 # The title as defined, 25 leading spaces and all; where the title bar
 # centres it (GNOME's, KDE's) or cuts it short (openbox, jwm, icewm), the
@@ -124,7 +125,13 @@ sleep 1
 taskbar before
 
 # --- the window
-if ! open_window "^${title}\$" "$program"; then
+# The clock stopped at 10:00, so that the code drawn at start is known (for
+# the Good box); a sanitizer's runtime must stay the first library loaded.
+frozen_seconds=36000
+preload=$(ldd "$program" | awk '/lib[at]san/ { print $3 }')
+for lib in /usr/lib/*/faketime/libfaketime.so.1; do preload="${preload:+$preload }$lib"; done
+if ! open_window "^${title}\$" env TZ=UTC FAKETIME='2026-01-01 10:00:00' NO_FAKE_STAT=1 \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$preload" "$program"; then
     echo "FAILED: $wm: the window appears; the program said:"
     cat "$work/program.log"
     exit 1
@@ -190,6 +197,67 @@ sleep 0.5
 more=$(entry_ink)
 check "$wm: typing reaches the entry again ($typed then $more dark pixels)" \
     test "$more" -gt $((typed + 25))
+
+# --- each box (Good, Error, About ...): its title reads whole in its title
+# bar, and once it is closed the window is drawn as before, none of its
+# controls an X window of its own. A title's ink is what changes in a title
+# bar as the title is taken away; a wide window of another program given
+# the same title shows the ink of the whole title.
+title_bar()
+{
+    local fx fy fw fh cy
+    read -r fx fy fw fh < <(frame_geometry "$1")
+    cy=$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left Y: *//p')
+    [ "$((cy - fy))" -gt 0 ] && import -window root -crop "${fw}x$((cy - fy))+${fx}+${fy}" +repage "$work/$2.png"
+}
+# Titles the window managers read first, in UTF-8.
+name_window() { xprop -id "$1" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$2"; }
+title_ink()
+{
+    title_bar "$1" titled || return 1
+    name_window "$1" " "
+    wait_for "title_bar $1 untitled && test \$(differing titled untitled) -gt 0" 5 || return 1
+    convert "$work/titled.png" "$work/untitled.png" -compose difference -composite \
+        -threshold 5% -format '%@' info: | cut -dx -f1
+}
+xmessage -name reference -geometry 700x60+0+60 reference >/dev/null 2>&1 &
+display_pids+=($!)
+wait_for "xdotool search --onlyvisible --classname reference"
+reference=$(xdotool search --onlyvisible --classname reference | head -n 1)
+xdotool windowactivate "$window" 2>/dev/null
+wait_for focused_here 5
+code=$("$first_code" "$frozen_seconds")
+about='درباره ما...'
+for row in "Good|ctrl+a|$code" "Error|shift+Tab ctrl+a|x" "About ...|Tab|"; do
+    IFS='|' read -r name keys typed <<<"$row"
+    case $name in Good | Error) box_title=$name ;; *) box_title=$about ;; esac
+    name_window "$reference" "$box_title"
+    sleep 0.5
+    whole=$(title_ink "$reference")
+    # shellcheck disable=SC2086 # one key a word
+    xdotool key $keys
+    [ -z "$typed" ] || xdotool type --delay 30 "$typed"
+    xdotool key Tab
+    sleep 0.5
+    import -window "$window" "$work/before-box.png"
+    xdotool key space
+    pattern="^${box_title//./\\.}\$"
+    check "$wm: $name shows its box" wait_for "program_window '$pattern'" || continue
+    box=$(program_window "$pattern")
+    sleep 1
+    [ -z "$shots" ] || import -window root "$shots/$wm-$name.png"
+    ink=$(title_ink "$box")
+    check "$wm: the $name box's title reads whole (${ink:-no} px of ${whole:-no} px, box $(xwininfo -id "$box" | sed -n 's/^ *Width: //p') px wide)" \
+        test "${ink:-0}" -ge "$((${whole:-1000} - 2))"
+    xdotool key Return
+    check "$wm: the $name box goes away" wait_for "! program_window '$pattern'"
+    window_as_before() { import -window "$window" "$work/after-box.png" && test "$(differing before-box after-box)" -eq 0; }
+    wait_for window_as_before 5
+    check "$wm: after the $name box the window is drawn as before ($(differing before-box after-box) pixels changed)" \
+        test "$(differing before-box after-box)" -eq 0
+    native=$(xwininfo -children -id "$window" | grep -c '("quistel"')
+    check "$wm: after the $name box no control is an X window ($native are)" test "$native" -eq 0
+done
 
 # --- where the window manager offers minimise whatever the hints say, a
 # minimised window is listed on the taskbar until it is restored
