@@ -6,8 +6,9 @@
 # another program's window focused first, as a terminal's would be: the
 # keyboard goes to the entry at once and again after a message box, the frame
 # is centred on the work area, no taskbar lists it (tint2, or the window
-# manager's own), a minimised window is listed until it is restored, and the
-# window manager's close ends the program with status 0.
+# manager's own), each box's title reads whole and the window is drawn as
+# before once the box is closed, a minimised window is listed until it is
+# restored, and the window manager's close ends the program with status 0.
 # Usage: window_manager_test.sh WM path/to/quistel path/to/first_code [screenshot folder]
 # WM: openbox xfwm4 kwin mutter metacity fluxbox icewm jwm i3
 set -uo pipefail
@@ -208,7 +209,8 @@ title_bar()
     local fx fy fw fh cy
     read -r fx fy fw fh < <(frame_geometry "$1")
     cy=$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left Y: *//p')
-    [ "$((cy - fy))" -gt 0 ] && import -window root -crop "${fw}x$((cy - fy))+${fx}+${fy}" +repage "$work/$2.png"
+    [ "$((cy - fy))" -gt 0 ] &&
+        import -window root -crop "${fw}x$((cy - fy))+${fx}+${fy}" +repage "$work/$2.png"
 }
 # Titles the window managers read first, in UTF-8.
 name_window() { xprop -id "$1" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$2"; }
@@ -219,6 +221,11 @@ title_ink()
     wait_for "title_bar $1 untitled && test \$(differing titled untitled) -gt 0" 5 || return 1
     convert "$work/titled.png" "$work/untitled.png" -compose difference -composite \
         -threshold 5% -format '%@' info: | cut -dx -f1
+}
+window_as_before()
+{
+    import -window "$window" "$work/after-box.png" &&
+        test "$(differing before-box after-box)" -eq 0
 }
 xmessage -name reference -geometry 700x60+0+60 reference >/dev/null 2>&1 &
 display_pids+=($!)
@@ -247,14 +254,15 @@ for row in "Good|ctrl+a|$code" "Error|shift+Tab ctrl+a|x" "About ...|Tab|"; do
     sleep 1
     [ -z "$shots" ] || import -window root "$shots/$wm-$name.png"
     ink=$(title_ink "$box")
-    check "$wm: the $name box's title reads whole (${ink:-no} px of ${whole:-no} px, box $(xwininfo -id "$box" | sed -n 's/^ *Width: //p') px wide)" \
+    width=$(xwininfo -id "$box" | sed -n 's/^ *Width: //p')
+    check "$wm: the $name box's title reads whole (${ink:-no} px of ${whole:-no}, box $width px wide)" \
         test "${ink:-0}" -ge "$((${whole:-1000} - 2))"
     xdotool key Return
     check "$wm: the $name box goes away" wait_for "! program_window '$pattern'"
-    window_as_before() { import -window "$window" "$work/after-box.png" && test "$(differing before-box after-box)" -eq 0; }
     wait_for window_as_before 5
-    check "$wm: after the $name box the window is drawn as before ($(differing before-box after-box) pixels changed)" \
-        test "$(differing before-box after-box)" -eq 0
+    changed=$(differing before-box after-box)
+    check "$wm: after the $name box the window is drawn as before ($changed pixels changed)" \
+        test "$changed" -eq 0
     native=$(xwininfo -children -id "$window" | grep -c '("quistel"')
     check "$wm: after the $name box no control is an X window ($native are)" test "$native" -eq 0
 done
