@@ -10,19 +10,21 @@
 #   opens an Error box whose frame is centred on the window's; Enter closes
 #   it and the keyboard is back; Close ends the program with status 0.
 # - Natively (the wayland platform): the window opens and takes what is
-#   typed; OK and About ... each open a box, attached to its window, and
-#   where the compositor and Qt speak xdg-dialog (Qt 6.8 with mutter 48 or
-#   KWin 6) modal to the compositor and over its window; Enter closes it,
-#   and the window is drawn as before, no control made a surface of its
-#   own; Close ends the program with status 0.
-# Usage: gnome_kde_wayland_test.sh mutter|kwin path/to/quistel [picture folder]
+#   typed; OK (the code right, then wrong) and About ... each open a box,
+#   attached to its window, and where the compositor and Qt speak
+#   xdg-dialog (Qt 6.8 with mutter 48 or KWin 6) modal to the compositor
+#   and over its window; Enter closes it, and the window is drawn as
+#   before, no control made a surface of its own; Close ends the program
+#   with status 0.
+# Usage: gnome_kde_wayland_test.sh mutter|kwin path/to/quistel path/to/first_code [picture folder]
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/../support/check.sh"
 source "$here/../support/display.sh"
 compositor=$1
 program=$2
-shots=${3:-}
+first_code=$3
+shots=${4:-}
 work=$display_work
 start_display 1024x768 || exit 1
 start_session_bus || exit 1
@@ -46,7 +48,7 @@ kwin)
         --width 1024 --height 768 "$work/tell-display.sh" >"$work/compositor.log" 2>&1 &
     ;;
 *)
-    echo "usage: $0 mutter|kwin path/to/quistel [picture folder]" >&2
+    echo "usage: $0 mutter|kwin path/to/quistel path/to/first_code [picture folder]" >&2
     exit 2
     ;;
 esac
@@ -139,11 +141,14 @@ changed_in()
     convert "$work/$1.png" "$work/$2.png" -compose difference -composite -threshold 10% \
         -crop "${5}x${6}+${3}+${4}" +repage -format '%[fx:int(mean*w*h)]' info: 2>/dev/null
 }
+# On a stopped clock, so that the code is known for the Good box.
+mapfile -t clock < <(stopped_clock "$program")
+code=$("$first_code" "$stopped_clock_seconds")
 # Under the address sanitizer, whole stacks for what is held at the end:
 # the quick unwinder stops at the sanitizer runtime's own allocations and
 # their suppression cannot match.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 \
-    WAYLAND_DEBUG=client WAYLAND_DISPLAY=desk QT_QPA_PLATFORM=wayland env -u DISPLAY "$program" \
+    WAYLAND_DEBUG=client WAYLAND_DISPLAY=desk QT_QPA_PLATFORM=wayland env -u DISPLAY "${clock[@]}" "$program" \
     >"$work/native.log" 2>&1 &
 program_pid=$!
 display_pids+=("$program_pid")
@@ -156,10 +161,11 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
     typed=$(changed_in before-typing typed "$left" "$top" 225 217)
     check "$compositor, natively: typing reaches the window ($typed pixels changed)" \
         test "${typed:-0}" -gt 40
-    # Each box from the keyboard (OK, then About ...), its button given the
-    # keyboard before it is pressed: the box is then all that changes. Once
-    # it is closed the window is as it was: its pixels, and no control made
-    # a surface of its own (a subsurface), which breaks its drawing.
+    # Each box from the keyboard (OK twice, then About ...), its button
+    # given the keyboard before it is pressed: the box is then all that
+    # changes. Once it is closed the window is as it was: its pixels, and no
+    # control made a surface of its own (a subsurface), which breaks its
+    # drawing.
     subsurfaces() { grep -cE 'wl_subcompositor[@#][0-9]+\.get_subsurface\(' "$work/native.log"; }
     window_as_before()
     {
@@ -180,14 +186,19 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         [ "${w:-0}" -gt 100 ] && [ "${h:-0}" -gt 60 ] || return 1
         box="$w $h $x $y"
     }
-    for row in "Error|Tab" "About|Tab Tab"; do
-        name=${row%%|*}
+    for row in "Good|ctrl+a|$code" "Error|shift+Tab ctrl+a|x" "About|Tab|"; do
+        IFS='|' read -r name keys typed <<<"$row"
         # shellcheck disable=SC2086 # one key a word
-        xdotool key ${row#*|}
+        xdotool key $keys
+        [ -z "$typed" ] || xdotool type --delay 30 "$typed"
+        xdotool key Tab
         sleep 0.5
         shot typed
         xdotool key space
         check "$compositor, natively: $name opens a box" wait_for find_box 10 || continue
+        case $name in Good | Error) title=$name ;; *) title='درباره ما...' ;; esac
+        check "$compositor, natively: titled $title" \
+            grep -qF ".set_title(\"$title\")" "$work/native.log"
         sleep 1
         find_box
         [ -z "$shots" ] || cp "$work/now.png" "$shots/$compositor-native-$name.png"

@@ -126,13 +126,9 @@ sleep 1
 taskbar before
 
 # --- the window
-# The clock stopped at 10:00, so that the code drawn at start is known (for
-# the Good box); a sanitizer's runtime must stay the first library loaded.
-frozen_seconds=36000
-preload=$(ldd "$program" | awk '/lib[at]san/ { print $3 }')
-for lib in /usr/lib/*/faketime/libfaketime.so.1; do preload="${preload:+$preload }$lib"; done
-if ! open_window "^${title}\$" env TZ=UTC FAKETIME='2026-01-01 10:00:00' NO_FAKE_STAT=1 \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$preload" "$program"; then
+# On a stopped clock, so that the code is known for the Good box.
+mapfile -t clock < <(stopped_clock "$program")
+if ! open_window "^${title}\$" env "${clock[@]}" "$program"; then
     echo "FAILED: $wm: the window appears; the program said:"
     cat "$work/program.log"
     exit 1
@@ -233,7 +229,7 @@ wait_for "xdotool search --onlyvisible --classname reference"
 reference=$(xdotool search --onlyvisible --classname reference | head -n 1)
 xdotool windowactivate "$window" 2>/dev/null
 wait_for focused_here 5
-code=$("$first_code" "$frozen_seconds")
+code=$("$first_code" "$stopped_clock_seconds")
 about='درباره ما...'
 for row in "Good|ctrl+a|$code" "Error|shift+Tab ctrl+a|x" "About ...|Tab|"; do
     IFS='|' read -r name keys typed <<<"$row"

@@ -198,6 +198,21 @@ program_window()
     return 1
 }
 
+# stopped_clock PROGRAM: the environment, one NAME=VALUE a line, that runs
+# the program on a clock stopped at 10:00 UTC (stopped_clock_seconds past
+# midnight), so that the code it draws at start is known: first_code
+# prints it. Timers keep the real monotonic clock; a sanitizer's runtime
+# stays the first library loaded.
+stopped_clock_seconds=36000
+stopped_clock()
+{
+    local preload lib
+    preload=$(ldd "$1" | awk '/lib[at]san/ { print $3 }')
+    for lib in /usr/lib/*/faketime/libfaketime.so.1; do preload="${preload:+$preload }$lib"; done
+    printf '%s\n' TZ=UTC "FAKETIME=2026-01-01 10:00:00" NO_FAKE_STAT=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 "LD_PRELOAD=$preload"
+}
+
 # close_window: ends the program open_window started.
 close_window()
 {
