@@ -186,7 +186,9 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         [ "${w:-0}" -gt 100 ] && [ "${h:-0}" -gt 60 ] || return 1
         box="$w $h $x $y"
     }
-    for row in "Good|ctrl+a|$code" "Error|shift+Tab ctrl+a|x" "About|Tab|"; do
+    # (The typed WWW goes by BackSpace: a selection would go to the primary
+    # selection, which the address sanitizer finds still held at the end.)
+    for row in "Good|BackSpace BackSpace BackSpace|$code" "Error|shift+Tab End|x" "About|Tab|"; do
         IFS='|' read -r name keys typed <<<"$row"
         # shellcheck disable=SC2086 # one key a word
         xdotool key $keys
