@@ -9,6 +9,7 @@
 #include "window_manager_hints.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -62,17 +63,15 @@ protected:
     bool event(QEvent *event) override
     {
         const bool result = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest) {
+        if (event->type() == QEvent::LayoutRequest)
             keepLinesWhole();
-            keepTitleWhole();
-        }
         return result;
     }
     void showEvent(QShowEvent *event) override
     {
+        keepTitleWhole(); // before the toolkit sizes the box to its layout
         QMessageBox::showEvent(event);
         keepLinesWhole();
-        keepTitleWhole();
     }
     void changeEvent(QEvent *event) override
     {
@@ -81,6 +80,7 @@ protected:
         case QEvent::FontChange:
         case QEvent::StyleChange:
         case QEvent::ScreenChangeInternal:
+            keepTitleWhole();
             keepLinesWhole();
             break;
         default:
@@ -131,19 +131,23 @@ private:
     // short of an icon and of up to three buttons: KWin's showed the Good
     // box's title, 144 pixels wide, as "…". The box is made wide enough for
     // its title to stand whole and centred between such margins; where the
-    // bar holds less, it is only a little wider. On Windows the box stays
-    // as the toolkit made it.
+    // bar holds less, it is only a little wider. The width goes to the row
+    // of buttons, which spans the box: the toolkit sizes the box to its
+    // layout again at each layout change, undoing a width set on the box
+    // itself, and the box then changed size on screen twice (mutter 48 on
+    // X11 then left it off centre). On Windows the box stays as the
+    // toolkit made it.
     void keepTitleWhole()
     {
-        if (!isVisible() || !(onWayland() || QGuiApplication::platformName() == u"xcb"))
+        auto *buttons = findChild<QDialogButtonBox *>(u"qt_msgbox_buttonbox"_s);
+        if (!buttons || !(onWayland() || QGuiApplication::platformName() == u"xcb"))
             return;
         constexpr int kClippedEachSide = 3 + 8 + 3 * 18 + 2 * 5 + 5;
         QFont titleFont = font();
         titleFont.setBold(true); // some title bars draw it bold; the wider of the two
-        const int wanted =
-            QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 2 * kClippedEachSide;
-        if (width() < wanted)
-            setFixedWidth(wanted);
+        const QMargins around = contentsMargins() + layout()->contentsMargins();
+        buttons->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) +
+                                 2 * kClippedEachSide - around.left() - around.right());
     }
 
     // Takes the size and moves the box, frame included, inside the screen.
