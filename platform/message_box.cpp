@@ -134,9 +134,8 @@ private:
     // bar holds less, it is only a little wider. The width goes to the row
     // of buttons, which spans the box: the toolkit sizes the box to its
     // layout again at each layout change, undoing a width set on the box
-    // itself, and the box then changed size on screen twice (mutter 48 on
-    // X11 then left it off centre). On Windows the box stays as the
-    // toolkit made it.
+    // itself (with such a width mutter 48 on X11 left the box off centre in
+    // half the runs). On Windows the box stays as the toolkit made it.
     void keepTitleWhole()
     {
         auto *buttons = findChild<QDialogButtonBox *>(u"qt_msgbox_buttonbox"_s);
