@@ -201,6 +201,7 @@ void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_
 {
     const auto box = buildMessageBox(owner, prompt, style, title, promptLanguage);
     prepareTopLevel(*box, TopLevel::Box);
+    keepKeyboardOnBox(*box);
     if (owner)
         centreOver(*box, *owner);
     do

@@ -98,6 +98,11 @@ void prepareTopLevel(QWidget &window, TopLevel kind);
 // moment later if it must: xfwm4 hands it to another program's window then.
 void takeKeyboardBack(QWidget &window);
 
+// Keeps the keyboard on a modal box on Wayland: where the compositor gives
+// it to the blocked window on a click, the box asks for it back. Elsewhere
+// it does nothing (the toolkit relays the focus itself on X11).
+void keepKeyboardOnBox(QWidget &box);
+
 // Whether keepNormalState() has just hidden the dialog to show it again: its
 // exec() has then returned early, and is to be called again.
 bool takeReshowRequest(QWidget &dialog);

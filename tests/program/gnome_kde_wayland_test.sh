@@ -13,9 +13,9 @@
 #   typed; OK (the code right, then wrong) and About ... each open a box,
 #   attached to its window, and where the compositor and Qt speak
 #   xdg-dialog (Qt 6.8 with mutter 48 or KWin 6) modal to the compositor
-#   and over its window; Enter closes it, and the window is drawn as
-#   before, no control made a surface of its own; Close ends the program
-#   with status 0.
+#   and over its window; a click on the window leaves the keyboard with
+#   the box, so Enter closes it, and the window is drawn as before, no
+#   control made a surface of its own; Close ends the program with status 0.
 # Usage: gnome_kde_wayland_test.sh mutter|kwin path/to/quistel path/to/first_code [picture folder]
 set -uo pipefail
 here=$(dirname "$0")
@@ -219,6 +219,28 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         # Closed: the program ends the box's toplevel.
         ended() { grep -cE 'xdg_toplevel[@#][0-9]+\.destroy\(\)' "$work/native.log"; }
         ended_before=$(ended)
+        # A click on the blocked window, on its bare face beside the
+        # controls and clear of the box: a compositor that does not know the
+        # box is modal gives the window the keyboard, and the box must take
+        # it back.
+        entered() { grep -cE 'wl_keyboard[@#][0-9]+\.enter\(' "$work/native.log"; }
+        entered_before=$(entered)
+        read -r w h x y <<<"$box"
+        for spot in "4 100" "220 100" "4 140" "220 140"; do
+            read -r sx sy <<<"$spot"
+            sx=$((left + sx)) sy=$((top + sy))
+            [ "$sx" -ge "$x" ] && [ "$sx" -lt $((x + w)) ] &&
+                [ "$sy" -ge "$y" ] && [ "$sy" -lt $((y + h)) ] || break
+        done
+        # Held a moment, as a hand holds it.
+        xdotool mousemove "$sx" "$sy" mousedown 1 sleep 0.2 mouseup 1
+        if ! grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+            check "$compositor, natively: a click on the window gives it the keyboard" \
+                wait_for "test \$(entered) -gt $entered_before" 10
+            # Until the keyboard moves once more, to the box (or not at all).
+            wait_for "test \$(entered) -gt $((entered_before + 1))" 5
+        fi
+        [ -z "$shots" ] || import -window root "$shots/$compositor-native-clicked-$name.png"
         xdotool key Return
         check "$compositor, natively: Enter closes it" wait_for "test \$(ended) -gt $ended_before" 10
         made=$(subsurfaces)
@@ -230,8 +252,9 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         [ -z "$shots" ] || cp "$work/after.png" "$shots/$compositor-native-after-$name.png"
     done
     xdotool key Tab space # from About ... to Close
+    # (Still running, it is ended: the wait would last for ever.)
     check "$compositor, natively: Close ends the program" \
-        wait_for "! kill -0 $program_pid 2>/dev/null" 10
+        wait_for "! kill -0 $program_pid 2>/dev/null" 10 || kill "$program_pid"
     wait "$program_pid"
     # What the program said on ending, apart from the protocol trace.
     check "$compositor, natively: with status 0" test $? -eq 0 ||
