@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 namespace quistel {
 
@@ -45,6 +46,39 @@ QMessageBox::Icon iconFor(std::uint32_t style)
 QLabel *promptLabel(const QMessageBox &box)
 {
     return box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+}
+
+// Spaces the prompt's lines apart where the ink of one reaches the next's:
+// a face that draws part of a line in the stead of the box's font (the
+// carried one for Persian under Tahoma, on Windows) reaches further above
+// and below than that font, whose line spacing the toolkit keeps. The
+// lines then take one even spacing that leaves a gap between each two.
+// Where they stand clear already the label is left as it is.
+void spaceLinesApart(QLabel &label)
+{
+    label.ensurePolished();
+    const QFontMetricsF metrics(label.font());
+    const QStringList lines = label.text().split(u'\n');
+    const qreal gap = std::max(1.0, metrics.height() / 7);
+    qreal reach = 0; // the most a line's ink and the next's span, baseline to baseline
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QRectF upper = metrics.tightBoundingRect(lines[i - 1]);
+        const QRectF lower = metrics.tightBoundingRect(lines[i]);
+        if (!upper.isEmpty() && !lower.isEmpty())
+            reach = std::max(reach, upper.bottom() - lower.top());
+    }
+    // Lines that only meet, as the toolkit spaces them with one face, stay.
+    if (reach <= metrics.lineSpacing() + 0.5)
+        return;
+    const qreal pitch = std::ceil(reach + gap);
+    const QString direction = label.layoutDirection() == Qt::RightToLeft ? u"rtl"_s : u"ltr"_s;
+    QString html;
+    for (const QString &line : lines) {
+        html += u"<p dir=\"%1\" style=\"margin:0; line-height:%2px; white-space:pre\">%3</p>"_s.arg(
+            direction, QString::number(pitch), line.toHtmlEscaped());
+    }
+    label.setTextFormat(Qt::RichText);
+    label.setText(html);
 }
 
 // A message box whose prompt lines are never wrapped: the box sizes itself to
@@ -193,6 +227,8 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
         if (QLabel *label = promptLabel(*box))
             label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     }
+    if (QLabel *label = promptLabel(*box))
+        spaceLinesApart(*label);
     return box;
 }
 

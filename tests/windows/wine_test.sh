@@ -175,6 +175,50 @@ kill "$program_pid" 2>/dev/null
 wineserver -k
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 
+# --- the About box's lines at 96, 144 and 192 dpi, Wine's fonts listed as
+# Windows lists its own: five lines of text, each clear of the next.
+# The bands of rows with text in a box's white panel, above its buttons:
+# "count gap gap ...", the gaps in blank rows.
+text_bands()
+{
+    local panel
+    # The panel ends at the first row whose left edge is not white.
+    panel=$(convert "$1" -crop 1x+1+0 +repage -threshold 99% -negate txt:- 2>/dev/null |
+        awk -F'[,:]' 'NR > 1 && /#FFFFFF|white/ { print $2; exit }')
+    [ -n "$panel" ] || panel=$(identify -format %h "$1")
+    convert "$1" -crop "x${panel}+0+0" +repage -colorspace gray -threshold 50% -negate \
+        -scale "1x${panel}!" -threshold 0 txt:- 2>/dev/null |
+        awk 'NR > 1 {
+                ink = /#FFFFFF|white|gray\(255\)/
+                if (ink && !prev && ++bands > 1) gaps = gaps " " gap
+                if (!ink) gap = prev ? 1 : gap + 1
+                prev = ink
+            }
+            END { print bands + 0 gaps }'
+}
+for dpi in 96 144 192; do
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
+    wineserver -w
+    start
+    # From the entry, three Tabs to About ...
+    xdotool key --window "$window" Tab Tab Tab Return
+    if wait_for "xdotool search --onlyvisible --name '^${about_title}\$'" 10; then
+        sleep 1 # drawn
+        import -window "$(xdotool search --onlyvisible --name "^${about_title}\$" | head -n 1)" \
+            "$work/about-$dpi.png"
+        read -r bands gaps < <(text_bands "$work/about-$dpi.png")
+        # Lines that meet make one band of two.
+        check "at $dpi dpi the About box shows five lines, each clear of the next ($bands bands, gaps $gaps)" \
+            test "$bands" -eq 5
+        [ -z "${QUISTEL_SHOTS:-}" ] || cp "$work/about-$dpi.png" "$QUISTEL_SHOTS/"
+    else
+        check "at $dpi dpi the About box opens" false
+    fi
+    kill "$program_pid" 2>/dev/null
+    wineserver -k
+done
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+
 # --- the command line
 check "--version answers" test "$(wine "$exe" --version 2>/dev/null | tr -d '\r')" = "quistel 1.00"
 wine "$exe" --bogus >/dev/null 2>&1
