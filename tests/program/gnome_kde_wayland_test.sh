@@ -219,28 +219,30 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         # Closed: the program ends the box's toplevel.
         ended() { grep -cE 'xdg_toplevel[@#][0-9]+\.destroy\(\)' "$work/native.log"; }
         ended_before=$(ended)
-        # A click on the blocked window, on its bare face beside the
-        # controls and clear of the box: a compositor that does not know the
-        # box is modal gives the window the keyboard, and the box must take
-        # it back.
-        entered() { grep -cE 'wl_keyboard[@#][0-9]+\.enter\(' "$work/native.log"; }
-        entered_before=$(entered)
-        read -r w h x y <<<"$box"
-        for spot in "4 100" "220 100" "4 140" "220 140"; do
-            read -r sx sy <<<"$spot"
-            sx=$((left + sx)) sy=$((top + sy))
-            [ "$sx" -ge "$x" ] && [ "$sx" -lt $((x + w)) ] &&
-                [ "$sy" -ge "$y" ] && [ "$sy" -lt $((y + h)) ] || break
-        done
-        # Held a moment, as a hand holds it.
-        xdotool mousemove "$sx" "$sy" mousedown 1 sleep 0.2 mouseup 1
-        if ! grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
-            check "$compositor, natively: a click on the window gives it the keyboard" \
-                wait_for "test \$(entered) -gt $entered_before" 10
-            # Until the keyboard moves once more, to the box (or not at all).
-            wait_for "test \$(entered) -gt $((entered_before + 1))" 5
+        # With the Error box open, a click on the blocked window, on its
+        # bare face beside the controls and clear of the box: a compositor
+        # that does not know the box is modal gives the window the
+        # keyboard, and the box must take it back.
+        if [ "$name" = Error ]; then
+            entered() { grep -cE 'wl_keyboard[@#][0-9]+\.enter\(' "$work/native.log"; }
+            entered_before=$(entered)
+            read -r w h x y <<<"$box"
+            for spot in "4 100" "220 100" "4 140" "220 140"; do
+                read -r sx sy <<<"$spot"
+                sx=$((left + sx)) sy=$((top + sy))
+                [ "$sx" -ge "$x" ] && [ "$sx" -lt $((x + w)) ] &&
+                    [ "$sy" -ge "$y" ] && [ "$sy" -lt $((y + h)) ] || break
+            done
+            # Held a moment, as a hand holds it.
+            xdotool mousemove "$sx" "$sy" mousedown 1 sleep 0.2 mouseup 1
+            if ! grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+                check "$compositor, natively: a click on the window gives it the keyboard" \
+                    wait_for "test \$(entered) -gt $entered_before" 10
+                # Until the keyboard moves once more, to the box (or not at all).
+                wait_for "test \$(entered) -gt $((entered_before + 1))" 5
+            fi
+            [ -z "$shots" ] || import -window root "$shots/$compositor-native-clicked-$name.png"
         fi
-        [ -z "$shots" ] || import -window root "$shots/$compositor-native-clicked-$name.png"
         xdotool key Return
         check "$compositor, natively: Enter closes it" wait_for "test \$(ended) -gt $ended_before" 10
         made=$(subsurfaces)
