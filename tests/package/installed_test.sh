@@ -48,7 +48,7 @@ if check "its window opens" open_window '^ +Quistel$' quistel; then
     # The entry has the focus; Close is the fourth control after it.
     xdotool key --window "$window" Tab Tab Tab Tab space
     check "Close ends it" wait_for "! kill -0 $program_pid 2>/dev/null" 10
-    wait "$program_pid"
+    ended_within 10 "the program ends" "$program_pid"
     check "with status 0" test $? -eq 0
 else
     cat "$display_work/program.log"

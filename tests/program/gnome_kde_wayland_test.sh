@@ -114,7 +114,7 @@ if check "$compositor, XWayland: the window opens through X11" \
     xdotool key Tab Tab Tab space
     check "$compositor, XWayland: Close ends the program" \
         wait_for "! kill -0 $program_pid 2>/dev/null" 10
-    wait "$program_pid"
+    ended_within 10 "$compositor, XWayland: the program ends" "$program_pid"
     check "$compositor, XWayland: with status 0" test $? -eq 0
 fi
 kill "$program_pid" 2>/dev/null
@@ -254,10 +254,9 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
         [ -z "$shots" ] || cp "$work/after.png" "$shots/$compositor-native-after-$name.png"
     done
     xdotool key Tab space # from About ... to Close
-    # (Still running, it is ended: the wait would last for ever.)
     check "$compositor, natively: Close ends the program" \
-        wait_for "! kill -0 $program_pid 2>/dev/null" 10 || kill "$program_pid"
-    wait "$program_pid"
+        wait_for "! kill -0 $program_pid 2>/dev/null" 10
+    ended_within 10 "$compositor, natively: the program ends" "$program_pid"
     # What the program said on ending, apart from the protocol trace.
     check "$compositor, natively: with status 0" test $? -eq 0 ||
         grep -vE '^\[ *[0-9.]+\]' "$work/native.log" | tail -n 30

@@ -34,8 +34,7 @@ DISPLAY=$xwayland WAYLAND_DISPLAY=xw-test XDG_SESSION_TYPE=wayland "$program" \
 pid=$!
 program_pid=$pid
 check "on a Wayland desktop with XWayland the window opens through X11" wait_for on_x 30
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+close_window
 
 DISPLAY=$xwayland WAYLAND_DISPLAY=xw-test XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland \
     "$program" >"$work/chosen.log" 2>&1 &
@@ -44,8 +43,7 @@ program_pid=$pid
 sleep 3
 check "a platform the user chose is kept (running, not on X11)" \
     eval "kill -0 $pid 2>/dev/null && ! on_x"
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+close_window
 
 # --- natively, under weston in a window of an X server, so that clicks reach
 # the title bar the toolkit draws
@@ -97,6 +95,7 @@ press()
 WAYLAND_DISPLAY=native-test QT_QPA_PLATFORM=wayland env -u DISPLAY "$program" \
     >"$work/native.log" 2>&1 &
 pid=$!
+program_pid=$pid
 check "natively, the window opens with its title bar" wait_for locate 30
 for button in maximise minimise; do
     press $button
@@ -138,8 +137,7 @@ done
 xdotool key Return
 check "Enter still closes the box" wait_for "! find_box" 10
 check "the window is still there" locate
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+close_window
 
 [ "$failed" -eq 0 ] || cat "$work"/*.log
 finish

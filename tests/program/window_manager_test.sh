@@ -290,7 +290,7 @@ for _ in $(seq 100); do
 done
 check "$wm: its close ends the program" test $ended = yes
 [ $ended = yes ] || kill "$program_pid"
-wait "$program_pid"
+ended_within 10 "$wm: the program ends" "$program_pid"
 check "$wm: with status 0" test $? -eq 0
 
 finish

@@ -64,15 +64,62 @@ stop_display()
 }
 trap stop_display EXIT
 
-# Waits up to $2 seconds (default 30) for a shell command to succeed.
+# Waits up to $2 seconds (default 30) for a shell command to succeed, by
+# the clock: a command that itself waits counts against the bound.
 wait_for()
 {
-    local seconds=${2:-30}
-    for _ in $(seq $((seconds * 10))); do
-        eval "$1" >/dev/null 2>&1 && return 0
+    local deadline=$((SECONDS + ${2:-30}))
+    until eval "$1" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
-    return 1
+}
+
+# What of the session still runs, but for the display's own processes, the
+# calling shell's and those named by the extended regular expression
+# $session_services: "NAME (PID)" by the first word of each command line.
+still_running()
+{
+    local pid name own=" ${display_pids[*]} $BASHPID " list=()
+    for pid in $(session_processes); do
+        [[ $own == *" $pid "* ]] && continue
+        name=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 1)
+        name=${name##*[/\\]}
+        [ -n "${session_services:-}" ] && grep -qE "$session_services" <<<"$name" && continue
+        [ -n "$name" ] && list+=("$name ($pid)")
+    done
+    [ ${#list[@]} -gt 0 ] || list=(nothing)
+    printf '%s, ' "${list[@]}" | sed 's/, $/\n/'
+}
+
+# ended_within SECONDS STEP PID: waits for PID, a child of this shell, and
+# gives its status. One not ended within the seconds fails as a check naming
+# the step and what still runs, and is ended: status 124. (Needs check.sh.)
+ended_within()
+{
+    local seconds=$1 step=$2 pid=$3
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || {
+            wait "$pid"
+            return
+        }
+        sleep 0.1
+    done
+    check "$step: not done within $seconds s; still running: $(still_running)" false
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 124
+}
+
+# bounded SECONDS STEP COMMAND...: runs the command, as ended_within bounds it.
+bounded()
+{
+    local seconds=$1 step=$2
+    shift 2
+    "$@" &
+    ended_within "$seconds" "$step" $!
 }
 
 start_display()
@@ -213,10 +260,13 @@ stopped_clock()
         FAKETIME_DONT_FAKE_MONOTONIC=1 "LD_PRELOAD=$preload"
 }
 
-# close_window: ends the program open_window started.
+# close_window: ends the program open_window started (killed after ten
+# seconds deaf to the request).
 close_window()
 {
     kill "$program_pid" 2>/dev/null
+    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$program_pid" 2>/dev/null
     wait "$program_pid" 2>/dev/null || true
 }
 

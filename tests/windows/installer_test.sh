@@ -6,7 +6,9 @@
 # (which draws frames and routes keys as Windows does): what they do while
 # the program runs (silently, and answered Cancel and then Retry), an
 # install that fails for want of space, a reinstall into another folder, the
-# entry among the installed programs, and the uninstall.
+# entry among the installed programs, and the uninstall. Each run of the
+# installer or the uninstaller is bounded: one not done in time fails,
+# naming what still runs, and the test goes on without it.
 # Usage: installer_test.sh BUILD_DIR   (the windows preset's build folder, packaged)
 set -uo pipefail
 here=$(dirname "$0")
@@ -25,17 +27,21 @@ start_display || exit 1
 
 make_wine_prefix
 # Every program of this prefix runs in the one virtual desktop.
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
-wineserver -w
+wine_step 60 "the virtual desktop is set" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+wine_step 60 "its size is set" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
+settle "the virtual desktop is set"
 
+# A run of the installer or the uninstaller takes seconds; one not done
+# within a minute waits on something that will not come (a question asked
+# of nobody, in a silent run).
+bound=60
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quistel'
 default_dir="$WINEPREFIX/drive_c/Program Files/quistel"
 start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 
 # The texts of a visible window's controls (waits up to 30 s for it).
-texts() { wine "$probe" texts "$1" 2>/dev/null | tr -d '\r'; }
-entry() { wine reg query "$key" 2>/dev/null | tr -d '\r'; }
+texts() { timeout 60 wine "$probe" texts "$1" 2>/dev/null | tr -d '\r'; }
+entry() { timeout 60 wine reg query "$key" 2>/dev/null | tr -d '\r'; }
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$2"; }
 # All an installation is: its files and their bytes, its entry, its shortcuts.
 state()
@@ -49,7 +55,7 @@ state()
 press()
 {
     local frame
-    read -r _ left top right _ < <(wine "$probe" info "$1" 2>/dev/null | tr -d '\r' | grep '^frame ')
+    read -r _ left top right _ < <(timeout 60 wine "$probe" info "$1" 2>/dev/null | tr -d '\r' | grep '^frame ')
     [ -n "${right:-}" ] || return 1
     xdotool mousemove $(((left + right) / 2)) $((top + 8)) click 1
     sleep 0.3
@@ -59,9 +65,10 @@ start_program()
 {
     wine "$1/quistel.exe" >"$work/program.log" 2>&1 &
     program_pid=$!
-    wait_for "wine '$probe' info '$title' | grep -q client" 60
+    wait_for "timeout 30 wine '$probe' info '$title' | grep -q client" 60
 }
-# A run in the background, and its status once it ends.
+# A run in the background, and its status once it ends (STEP names it
+# should it not end within the bound).
 run_installer()
 {
     wine "$installer" "$@" >/dev/null 2>&1 &
@@ -69,14 +76,17 @@ run_installer()
 }
 installer_status()
 {
-    for _ in $(seq 600); do kill -0 "$installer_pid" 2>/dev/null || break; sleep 0.1; done
-    wait "$installer_pid"
+    local status
+    ended_within $bound "$1" "$installer_pid"
+    status=$?
+    [ $status -ne 124 ] || end_wine
+    return $status
 }
 
 # --- a first install, silently
-wine "$installer" /S >/dev/null 2>&1
+wine_step $bound "a silent install" "$installer" /S
 check "a silent install succeeds" test $? -eq 0
-wineserver -w
+settle "a silent install"
 check "and puts the program in Program Files" test -f "$default_dir/quistel.exe"
 installed=$(state "$default_dir")
 
@@ -111,14 +121,15 @@ if ! start_program "$default_dir"; then
     finish
     exit 1
 fi
-wine "$installer" /S >/dev/null 2>&1
-check "a silent install while the program runs fails (status $?)" test $? -ne 0
+wine_step $bound "a silent install while the program runs" "$installer" /S
+check "a silent install while the program runs fails with status 2 (status $?)" test $? -eq 2
 check "and leaves the installation as it was: files, entry, shortcuts" \
     test "$(state "$default_dir")" = "$installed"
 check "and no file set aside" eval "! find '$default_dir' -name '*.previous' | grep -q ."
 # The uninstaller run in place, as an installer runs it, gives its status.
 # (through cmd, which passes the folder unquoted, as NSIS wants it).
-wine cmd /c '"C:\Program Files\quistel\Uninstall.exe" /S _?=C:\Program Files\quistel' >/dev/null 2>&1
+wine_step $bound "a silent uninstall in place while the program runs" \
+    cmd /c '"C:\Program Files\quistel\Uninstall.exe" /S _?=C:\Program Files\quistel'
 check "a silent uninstall while the program runs fails (status $?)" test $? -ne 0
 check "and leaves the installation as it was" test "$(state "$default_dir")" = "$installed"
 
@@ -128,15 +139,15 @@ box=$(texts "$setup_title")
 check "the installer asks to close the program first" grep -q '^Quistel is running' <<<"$box"
 check "with Retry and Cancel" eval "grep -q '^&Retry$' <<<\"\$box\" && grep -q '^Cancel$' <<<\"\$box\""
 press "$setup_title" Escape
-installer_status
-check "Cancel ends the installer with a failure (status $?)" test $? -ne 0
+installer_status "the installer, answered Cancel"
+check "Cancel ends the installer with a failure, status 2 (status $?)" test $? -eq 2
 check "and leaves the installation as it was" test "$(state "$default_dir")" = "$installed"
 
 # Asked again, the user closes the program and retries; then the pages'
 # default answers: Next, Next, Install, Finish.
 run_installer
 texts "$setup_title" | grep -q '^Quistel is running'
-wine "$probe" close "$title" >/dev/null 2>&1
+wine_step 60 "the program is closed" "$probe" close "$title"
 wait_for "! kill -0 $program_pid" 30
 press "$setup_title" Return
 check "after Retry, the welcome page" wait_for "texts '$setup_title' | grep -q '^&Next >$'" 30
@@ -147,7 +158,7 @@ check "the Start-menu page" wait_for "texts '$setup_title' | grep -q '^&Install$
 press "$setup_title" Return
 check "the last page" wait_for "texts '$setup_title' | grep -q '^&Finish$'" 60
 press "$setup_title" Return
-installer_status
+installer_status "the installer, answered Retry and then each page's default"
 check "the install ends well (status $?)" test $? -eq 0
 check "and the installation is whole, as before" test "$(state "$default_dir")" = "$installed"
 
@@ -161,24 +172,24 @@ if [ "$(id -u)" -eq 0 ]; then
     # written beside the earlier ones, set aside.
     if mount -t tmpfs -o size=$((size_kib * 3 / 2))k quistel-small "$small"; then
         ln -s "$small" "$WINEPREFIX/dosdevices/q:"
-        wine "$installer" /S '/D=Q:\quistel' >/dev/null 2>&1
-        wineserver -w
+        wine_step $bound "an install onto the small drive" "$installer" /S '/D=Q:\quistel'
+        settle "an install onto the small drive"
         earlier=$(state "$small/quistel")
         check "an install onto the small drive" test -f "$small/quistel/quistel.exe"
         # Another build of the same program, as an update would bring.
-        wine "$installer" /S '/D=Q:\quistel' >/dev/null 2>&1
+        wine_step $bound "a second install onto the small drive" "$installer" /S '/D=Q:\quistel'
         status=$?
-        wineserver -w
+        settle "a second install onto the small drive"
         check "a second install there fails for want of space (status $status)" test $status -ne 0
         check "and leaves the earlier installation as it was" test "$(state "$small/quistel")" = "$earlier"
         check "and no file set aside" eval "! find '$small' -name '*.previous' | grep -q ."
-        wine cmd /c 'Q:\quistel\Uninstall.exe /S _?=Q:\quistel' >/dev/null 2>&1
-        wineserver -w
+        wine_step $bound "the uninstall from the small drive" cmd /c 'Q:\quistel\Uninstall.exe /S _?=Q:\quistel'
+        settle "the uninstall from the small drive"
         rm -f "$WINEPREFIX/dosdevices/q:"
         umount "$small"
         # The default installation again, as the rest expects.
-        wine "$installer" /S >/dev/null 2>&1
-        wineserver -w
+        wine_step $bound "the default installation again" "$installer" /S
+        settle "the default installation again"
     else
         echo "note: no small drive could be mounted; the failing install is not checked"
     fi
@@ -191,9 +202,9 @@ other="C:\\Other Place\\quistel"
 other_dir="$WINEPREFIX/drive_c/Other Place/quistel"
 # (through cmd: NSIS wants /D= last and unquoted, spaces and all)
 cp "$installer" "$WINEPREFIX/drive_c/setup.exe"
-wine cmd /c "C:\\setup.exe /S /D=$other" >/dev/null 2>&1
+wine_step $bound "a reinstall into another folder" cmd /c "C:\\setup.exe /S /D=$other"
 check "a reinstall into another folder succeeds (status $?)" test $? -eq 0
-wineserver -w
+settle "a reinstall into another folder"
 check "the program is in the new folder" test -f "$other_dir/quistel.exe"
 check "and the old folder is gone, uninstaller and all" wait_for "! test -e '$default_dir'" 30
 check "the entry names the new folder" \
@@ -202,9 +213,9 @@ check "one shortcut to the program" \
     test "$(find "$start_menu" -iname 'Quistel.lnk' | wc -l)" -eq 1
 
 # --- the uninstall
-wine "$other_dir/Uninstall.exe" /S >/dev/null 2>&1
-wineserver -w
+wine_step $bound "the uninstall" "$other_dir/Uninstall.exe" /S
+settle "the uninstall"
 check "the uninstaller leaves nothing behind" wait_for "! test -e '$other_dir'" 30
-check "no entry in the list" eval "! wine reg query '$key' >/dev/null 2>&1"
+check "no entry in the list" eval "! timeout 60 wine reg query '$key' >/dev/null 2>&1"
 check "no shortcut" eval "! find '$start_menu' -iname '*.lnk' | grep -qi 'quistel\\|uninstall'"
 finish

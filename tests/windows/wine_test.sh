@@ -5,8 +5,8 @@
 # quistel.exe under Wine, on Xvfb with a window manager: the window as the
 # window system sees it, a wrong and the right code typed as read off the
 # screen, the message boxes, the keys that do nothing, the ways out, the
-# command line, the version record and icon, and the zip. The installer has
-# its own test (installer_test.sh).
+# command line, the version record and icon, and the zip. Every wait on Wine
+# is bounded. The installer has its own test (installer_test.sh).
 # Usage: wine_test.sh BUILD_DIR   (the windows preset's build folder, packaged)
 set -uo pipefail
 here=$(dirname "$0")
@@ -25,7 +25,7 @@ start_display --wm || exit 1
 make_wine_prefix
 
 # What window_probe.exe says of a window: "key value" lines.
-describe() { wine "$probe" info "$1" 2>/dev/null | tr -d '\r'; }
+describe() { timeout 60 wine "$probe" info "$1" 2>/dev/null | tr -d '\r'; }
 field() { sed -n "s/^$1 //p" <<<"$2"; }
 has_bits() { [[ $1 =~ ^0x[0-9a-fA-F]+$ ]] && (($1 & $2)); }
 STYLE_CAPTION=0x00C00000 STYLE_SYSMENU=0x00080000 STYLE_THICKFRAME=0x00040000
@@ -65,6 +65,7 @@ scale=96
 if ! start; then
     echo "FAILED: the window appears; the program said:"
     cat "$work/program.log"
+    finish
     exit 1
 fi
 check "the window appears titled 25 spaces and Quistel" true
@@ -95,11 +96,11 @@ check "and Enter closes it" wait_for "! xdotool search --onlyvisible --name '^Er
 xdotool key --window "$window" shift+Tab
 
 # The code, read off the screen; a wrong entry, then the right one.
-code=$(wine "$probe" code "$title" 2>"$work/read.log" | tr -d '\r')
+code=$(timeout 60 wine "$probe" code "$title" 2>"$work/read.log" | tr -d '\r')
 # Enter on the focused Change Code (two Tabs from the entry) draws another.
 xdotool key --window "$window" Tab Tab Return
 sleep 1
-drawn=$(wine "$probe" code "$title" 2>/dev/null | tr -d '\r')
+drawn=$(timeout 60 wine "$probe" code "$title" 2>/dev/null | tr -d '\r')
 check "Enter on the focused Change Code draws another code ($code, then $drawn)" \
     eval "grep -qE '^[a-zA-Z0-9]{5}\$' <<<'$drawn' && test '$drawn' != '$code'"
 code=$drawn
@@ -136,7 +137,7 @@ check_box()
     exstyle=$(field exstyle "$info")
     check "the \"$name\" box is over the window" test "$(field owner "$info")" = "$title"
     check "the \"$name\" box shows $shows" \
-        test "$(wine "$probe" icon "$name" 2>/dev/null | tr -d '\r')" = "$icon"
+        test "$(timeout 60 wine "$probe" icon "$name" 2>/dev/null | tr -d '\r')" = "$icon"
     if [ "$order" = rtl ]; then
         check "the \"$name\" box reads right to left ($exstyle)" has_bits "$exstyle" $EX_RTLREADING
     else
@@ -166,14 +167,14 @@ wmctrl -i -c "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
 check "the close box ends it with status 0" ended_with 0
 
 # --- at 120 dpi
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1
-wineserver -w
+wine_step 60 "120 dpi is set" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f
+settle "120 dpi is set"
 start
 read -r w120 h120 < <(field client "$(describe "$title")" | tr x ' ')
 check "client area 281 x 271 at 120 dpi (saw ${w120}x${h120})" test "${w120}x${h120}" = 281x271
 kill "$program_pid" 2>/dev/null
-wineserver -k
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+end_wine
+wine_step 60 "96 dpi is set again" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f
 
 # --- the About box's lines at 96, 144 and 192 dpi, Wine's fonts listed as
 # Windows lists its own: five lines of text, each clear of the next.
@@ -220,13 +221,13 @@ done
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 
 # --- the command line
-check "--version answers" test "$(wine "$exe" --version 2>/dev/null | tr -d '\r')" = "quistel 1.00"
-wine "$exe" --bogus >/dev/null 2>&1
+check "--version answers" test "$(timeout 60 wine "$exe" --version 2>/dev/null | tr -d '\r')" = "quistel 1.00"
+timeout 60 wine "$exe" --bogus >/dev/null 2>&1
 check "a refused command line exits 2" test $? -eq 2
 # Windows' own switch for help.
 for switch in '/?' '-?'; do
     check "$switch prints the help" \
-        grep -q '^Usage: quistel' <<<"$(wine "$exe" "$switch" 2>/dev/null | tr -d '\r')"
+        grep -q '^Usage: quistel' <<<"$(timeout 60 wine "$exe" "$switch" 2>/dev/null | tr -d '\r')"
 done
 
 # --- one file: the system's DLLs only, no Qt's and no MinGW's
