@@ -53,6 +53,8 @@ test=(
 cross=(
     cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip
+    # the installer's pictures, made from the icon
+    librsvg2-bin imagemagick
     # the reproducibility check: a second build three days later by the clock
     faketime
 )
