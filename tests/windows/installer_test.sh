@@ -19,7 +19,7 @@ build=$(cd "$1" && pwd)
 installer=$(ls "$build"/quistel-*-win64.exe)
 probe=$build/window_probe.exe
 title="                         Quistel" # 25 spaces
-setup_title="quistel 1.00 Setup*" # its pages add to the title
+setup_title="Quistel Setup*" # its pages add to the title
 work=$display_work
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # No window manager: the virtual desktop is one.
@@ -43,6 +43,15 @@ start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Program
 texts() { timeout 60 wine "$probe" texts "$1" 2>/dev/null | tr -d '\r'; }
 entry() { timeout 60 wine reg query "$key" 2>/dev/null | tr -d '\r'; }
 value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$2"; }
+# A command line run as a deployment script runs it: from a batch file,
+# whose status is the line's.
+run_line()
+{
+    printf '@%s\r\nexit /b %%errorlevel%%\r\n' "$2" >"$WINEPREFIX/drive_c/line.cmd"
+    wine_step $bound "$1" cmd /c 'C:\line.cmd'
+}
+# The uninstaller's copies in the temporary folder.
+temp_copies() { find "$WINEPREFIX/drive_c/users" -maxdepth 4 -name '~nsu*' 2>/dev/null; }
 # All an installation is: its files and their bytes, its entry, its shortcuts.
 state()
 {
@@ -96,13 +105,16 @@ e=$(entry)
 while IFS='|' read -r name expected; do
     check "the entry's $name is $expected" test "$(value "$name" "$e")" = "$expected"
 done <<'ROWS'
-DisplayName|quistel 1.00
+DisplayName|Quistel
 DisplayVersion|1.00
 Publisher|The quistel team
 DisplayIcon|C:\Program Files\quistel\quistel.exe
 InstallLocation|C:\Program Files\quistel
 UninstallString|"C:\Program Files\quistel\Uninstall.exe"
+QuietUninstallString|cmd.exe /d /c ""C:\Program Files\quistel\Uninstall.exe" /S _?=C:\Program Files\quistel& if not errorlevel 1 (del "C:\Program Files\quistel\Uninstall.exe" & rd "C:\Program Files\quistel")"
 ROWS
+quiet=$(value QuietUninstallString "$e")
+check "the README gives the entry's silent uninstall" grep -qF -- "$quiet" "$here/../../README.md"
 check "it links the home page" grep -q '^https://' <<<"$(value URLInfoAbout "$e")"
 check "it offers no modify and no repair" \
     eval "test $(($(value NoModify "$e"))) -eq 1 && test $(($(value NoRepair "$e"))) -eq 1"
@@ -111,8 +123,9 @@ installed_kib=$(du -sk --apparent-size "$default_dir" | cut -f1)
 # Within a tenth: the folder also holds the uninstaller.
 check "its size, ${estimated:-none} KiB for ${installed_kib} KiB installed" \
     eval "test -n '$estimated' && test $((estimated)) -gt $((installed_kib * 9 / 10)) && test $((estimated)) -le $((installed_kib * 11 / 10))"
-check "a Start-menu shortcut and the uninstaller's" \
-    eval "find '$start_menu' -iname 'Quistel.lnk' | grep -q . && find '$start_menu' -iname 'Uninstall.lnk' | grep -q ."
+check "a Start-menu folder named Quistel, the program's shortcut and the uninstaller's in it" \
+    eval "test -f '$start_menu/Quistel/Quistel.lnk' && test -f '$start_menu/Quistel/Uninstall.lnk'"
+check "the installer's version record" bash "$here/../package/windows_resources_test.sh" "$installer"
 
 # --- while the program runs
 if ! start_program "$default_dir"; then
@@ -126,11 +139,9 @@ check "a silent install while the program runs fails with status 2 (status $?)" 
 check "and leaves the installation as it was: files, entry, shortcuts" \
     test "$(state "$default_dir")" = "$installed"
 check "and no file set aside" eval "! find '$default_dir' -name '*.previous' | grep -q ."
-# The uninstaller run in place, as an installer runs it, gives its status.
-# (through cmd, which passes the folder unquoted, as NSIS wants it).
-wine_step $bound "a silent uninstall in place while the program runs" \
-    cmd /c '"C:\Program Files\quistel\Uninstall.exe" /S _?=C:\Program Files\quistel'
-check "a silent uninstall while the program runs fails (status $?)" test $? -ne 0
+# The entry's silent uninstall, as a deployment script runs it.
+run_line "the entry's silent uninstall while the program runs" "$quiet"
+check "the entry's silent uninstall while the program runs fails (status $?)" test $? -ne 0
 check "and leaves the installation as it was" test "$(state "$default_dir")" = "$installed"
 
 # Asked, the user cancels.
@@ -212,10 +223,22 @@ check "the entry names the new folder" \
 check "one shortcut to the program" \
     test "$(find "$start_menu" -iname 'Quistel.lnk' | wc -l)" -eq 1
 
-# --- the uninstall
-wine_step $bound "the uninstall" "$other_dir/Uninstall.exe" /S
-settle "the uninstall"
-check "the uninstaller leaves nothing behind" wait_for "! test -e '$other_dir'" 30
+# --- the uninstall, by the entry's silent form: done when it returns
+quiet=$(value QuietUninstallString "$(entry)")
+run_line "the entry's silent uninstall" "$quiet"
+check "the entry's silent uninstall succeeds (status $?)" test $? -eq 0
+check "and has left nothing behind when it returns" eval "! test -e '$other_dir'"
 check "no entry in the list" eval "! timeout 60 wine reg query '$key' >/dev/null 2>&1"
 check "no shortcut" eval "! find '$start_menu' -iname '*.lnk' | grep -qi 'quistel\\|uninstall'"
+check "nothing in the temporary folder" eval "test -z \"\$(temp_copies)\""
+
+# --- the uninstaller as the Start menu and the list of programs start it:
+# it hands over to its copy in the temporary folder, which goes after it.
+wine_step $bound "an install again" "$installer" /S
+settle "an install again"
+wine_step $bound "the uninstall by its shortcut's command" "$default_dir/Uninstall.exe" /S
+check "the uninstaller by its shortcut's command leaves nothing behind" wait_for "! test -e '$default_dir'" 30
+check "and its copy in the temporary folder goes" \
+    wait_for "test -z \"\$(temp_copies)\"" 30
+settle "the uninstall by its shortcut's command"
 finish
