@@ -141,7 +141,7 @@ check "and leaves the installation as it was: files, entry, shortcuts" \
 check "and no file set aside" eval "! find '$default_dir' -name '*.previous' | grep -q ."
 # The entry's silent uninstall, as a deployment script runs it.
 run_line "the entry's silent uninstall while the program runs" "$quiet"
-check "the entry's silent uninstall while the program runs fails (status $?)" test $? -ne 0
+check "the entry's silent uninstall while the program runs fails with status 2 (status $?)" test $? -eq 2
 check "and leaves the installation as it was" test "$(state "$default_dir")" = "$installed"
 
 # Asked, the user cancels.
