@@ -242,6 +242,8 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
                 wait_for "test \$(entered) -gt $((entered_before + 1))" 5
             fi
             [ -z "$shots" ] || import -window root "$shots/$compositor-native-clicked-$name.png"
+            # The pointer, which the compositor draws, off the window again.
+            xdotool mousemove 1000 700
         fi
         xdotool key Return
         check "$compositor, natively: Enter closes it" wait_for "test \$(ended) -gt $ended_before" 10
