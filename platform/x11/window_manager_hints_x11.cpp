@@ -152,9 +152,9 @@ xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
 // or maps the window it has reparented), centres the frame. A busy window
 // manager may still apply its own placement after that, so for a second the
 // frame is put back, three times at most, wherever it lands elsewhere; then
-// the filter goes and the window is the user's to move. Where nothing frames
-// the window within a while (no window manager), the filter goes too. The
-// window owns it.
+// the filter goes and the window is the user's to move. It goes at once when
+// the window is minimised, and where nothing frames the window within a
+// while (no window manager). The window owns it.
 class FrameCentring final : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -195,6 +195,13 @@ public:
 private:
     void keepCentred()
     {
+        // Qt maps a window moved while minimised, and the window manager
+        // then restores it.
+        if (m_window.isMinimized() ||
+            (m_window.windowHandle()->windowStates() & Qt::WindowMinimized)) {
+            deleteLater();
+            return;
+        }
         if (frameOf(m_window).size() == m_window.size())
             return; // no frame yet
         if (!m_framed) {

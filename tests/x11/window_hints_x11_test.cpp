@@ -109,31 +109,67 @@ TEST_F(WindowHintsX11, OpensWithTheHintsOfAFixedToolWindow)
     EXPECT_EQ(motif[2], kBorderAndTitle);
 }
 
+// The ICCCM state the window manager gives the window: 1 normal, 3 iconic
+// (minimised), 0 where it has stated none.
+constexpr std::uint32_t kNormal = 1;
+constexpr std::uint32_t kIconic = 3;
+std::uint32_t wmState(xcb_window_t window)
+{
+    const auto values = property(window, "WM_STATE");
+    return values.empty() ? 0 : values.front();
+}
+
+bool listed(xcb_window_t window)
+{
+    return !holds(property(window, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR");
+}
+
 // Where a window manager minimises it anyway, the window is listed on the
-// taskbar so that it can be brought back, and leaves it when restored: each
-// state awaited as the window manager applies it.
+// taskbar so that it can be brought back, and leaves it when restored. Each
+// row awaits both halves of the round trip: the window manager's answer to
+// Qt's request (WM_STATE), and its answer to the program's (the listing).
 struct ListingRow
 {
     const char *name = "";
     Qt::WindowStates state;
+    std::uint32_t wmState = kNormal;
     bool listed = false;
 };
 
 TEST_F(WindowHintsX11, IsOnTheTaskbarOnlyWhileMinimised)
 {
     const ListingRow rows[] = {
-        {"minimised", Qt::WindowMinimized, true},
-        {"restored", Qt::WindowNoState, false},
-        {"minimised again", Qt::WindowMinimized, true},
-        {"restored again", Qt::WindowNoState, false},
+        {"minimised", Qt::WindowMinimized, kIconic, true},
+        {"restored", Qt::WindowNoState, kNormal, false},
+        {"minimised again", Qt::WindowMinimized, kIconic, true},
+        {"restored again", Qt::WindowNoState, kNormal, false},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         window->setWindowState(row.state);
-        const bool applied = QTest::qWaitFor([&] {
-            return holds(property(id, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR") != row.listed;
-        });
-        EXPECT_TRUE(applied) << (row.listed ? "still off the taskbar" : "still on the taskbar");
+        const bool applied =
+            QTest::qWaitFor([&] { return wmState(id) == row.wmState && listed(id) == row.listed; });
+        EXPECT_TRUE(applied) << "WM_STATE " << wmState(id) << ", "
+                             << (listed(id) ? "on the taskbar" : "off the taskbar");
+    }
+}
+
+// Minimised as soon as it is shown, while the program still centres its
+// frame (for a second once framed), the window stays minimised: a move of a
+// minimised window maps it again, and the window manager restores it. Each
+// round a new window.
+TEST_F(WindowHintsX11, StaysMinimisedWhenMinimisedAsItOpens)
+{
+    constexpr int kCentringMs = 1500; // the centring's second, and some
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0)
+            SetUp();
+        window->setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wmState(id) == kIconic && listed(id); }))
+            << "never minimised: WM_STATE " << wmState(id);
+        EXPECT_FALSE(QTest::qWaitFor([&] { return wmState(id) != kIconic; }, kCentringMs))
+            << "restored by itself: WM_STATE " << wmState(id);
     }
 }
 
