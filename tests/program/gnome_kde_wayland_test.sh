@@ -74,6 +74,9 @@ xw=$(xwayland_display)
 xauthority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
 [ -z "$xauthority" ] || export XAUTHORITY=$xauthority
 wait_for "DISPLAY=$xw xprop -root >/dev/null 2>&1" 30
+# Its lock files and sockets go with the session, also when mutter's XWayland
+# leaves them.
+note_x_displays
 # The keyboard goes where the pointer is: into the compositor's window.
 xdotool mousemove 600 700
 sleep 1

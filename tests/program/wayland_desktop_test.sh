@@ -26,6 +26,7 @@ weston --backend=headless-backend.so --xwayland --socket=xw-test --idle-time=0 \
 display_pids+=($!)
 wait_for "grep -q 'xserver listening on display' '$work/xwayland-weston.log'"
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/xwayland-weston.log")
+note_x_displays
 check "weston runs XWayland" test -n "$xwayland"
 on_x() { DISPLAY=$xwayland program_window 'Quistel$' >/dev/null; }
 

@@ -7,7 +7,8 @@
 # there (nothing reads or writes the user's dconf), no session bus until
 # start_session_bus makes one (libdbus would otherwise fork one), and, on
 # exit, the end of every process the session started, found by the marker
-# QUISTEL_SESSION in their environment (a bus's children included).
+# QUISTEL_SESSION in their environment (a bus's children included), and of
+# the X lock files and sockets its servers leave (note_x_displays).
 #
 #   start_display [WIDTHxHEIGHT] [--wm] [--auth FILE]
 #   start_window_manager NAME COMMAND...
@@ -33,11 +34,46 @@ source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 # The processes of this session still running, but for the calling shell.
 session_processes() { processes_with "QUISTEL_SESSION=$display_work"; }
 
+# The displays this session's X servers took, by number: x_display_record's.
+declare -gA display_files=()
+
+# The numbers of the X displays whose sockets (/tmp/.X11-unix/X<n>, or the
+# abstract name) a process of this session holds.
+session_x_displays()
+{
+    local pid fd sockets=
+    for pid in $(session_processes) "${display_pids[@]}"; do
+        for fd in /proc/"$pid"/fd/*; do
+            fd=$(readlink "$fd" 2>/dev/null) || continue
+            [[ $fd == socket:* ]] && sockets+=" ${fd//[^0-9]/}"
+        done
+    done
+    awk -v sockets="$sockets" '
+        BEGIN { n = split(sockets, list, " "); for (i = 1; i <= n; i++) ours[list[i]] = 1 }
+        ($7 in ours) && $8 ~ /^@?\/tmp\/\.X11-unix\/X[0-9]+$/ { sub(/.*X/, "", $8); print $8 }
+    ' /proc/net/unix | sort -un
+}
+
+# note_x_displays: records the displays this session's servers hold now, for
+# stop_display and, in the suite, for session.leftovers (a test killed on
+# its time-out has no stop_display). Call it once a server is up.
+note_x_displays()
+{
+    local number record
+    for number in $(session_x_displays); do
+        [ -z "${display_files[$number]:-}" ] || continue
+        record=$(x_display_record "$number")
+        display_files[$number]=$record
+        [ -z "${QUISTEL_SUITE:-}" ] || echo "$record" >>"$QUISTEL_SUITE/x-displays"
+    done
+}
+
 stop_display()
 {
-    local pid leftover alive
+    local pid leftover alive number
     # Whatever fails here (a process already gone) fails quietly, also
     # under set -e.
+    note_x_displays
     for pid in "${display_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     # A process busy or deaf to the request gets five seconds, then the kill.
     for _ in $(seq 50); do
@@ -60,6 +96,11 @@ stop_display()
     leftover=$(session_processes)
     # shellcheck disable=SC2086
     [ -z "$leftover" ] || kill -KILL $leftover 2>/dev/null || true
+    # What the servers left behind, once none of them runs.
+    for number in "${!display_files[@]}"; do
+        # shellcheck disable=SC2086 # the record's words
+        remove_x_display ${display_files[$number]} >/dev/null
+    done
     rm -rf "$display_work"
 }
 trap stop_display EXIT
@@ -148,6 +189,7 @@ start_display()
         return 1
     fi
     export DISPLAY=":$(cat "$display_work/display")"
+    note_x_displays
     [ -n "$wm" ] || return 0
     start_window_manager openbox openbox
 }
