@@ -64,7 +64,7 @@ note_x_displays()
         [ -z "${display_files[$number]:-}" ] || continue
         record=$(x_display_record "$number")
         display_files[$number]=$record
-        [ -z "${QUISTEL_SUITE:-}" ] || echo "$record" >>"$QUISTEL_SUITE/x-displays"
+        [ ! -d "${QUISTEL_SUITE:-}" ] || echo "$record" >>"$QUISTEL_SUITE/x-displays"
     done
 }
 
