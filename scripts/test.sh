@@ -6,6 +6,8 @@
 # default preset also builds the Debian package, tests it, and checks that two
 # builds of the commit give the same package.
 # Usage: scripts/test.sh [preset]   (presets: default, asan, tsan)
+#   QUISTEL_REPRODUCIBLE_PROVED=1 leaves the reproducibility check out (CI
+#   sets it where another build of the commit has proved it already).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
@@ -16,5 +18,5 @@ if [ "$preset" = default ]; then
     deb=$(scripts/package.sh)
     bash tests/package/deb_test.sh "$deb"
     # Built again from two clones of the commit, three days apart: the same bytes.
-    bash tests/package/reproducible_test.sh deb
+    [ -n "${QUISTEL_REPRODUCIBLE_PROVED:-}" ] || bash tests/package/reproducible_test.sh deb
 fi
