@@ -39,12 +39,46 @@ scripts/setup.sh cross >&2
 # --- Qt for Windows: static, release, only what the program uses.
 qt_options=(
     -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
-    -static -release -no-opengl -no-dbus -no-icu
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+    -static -release -optimize-size -no-opengl -no-dbus -no-icu
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
     # Debian's tarball has no src/3rdparty/wintab
     -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-printsupport
-    -no-feature-concurrent -no-feature-testlib
+    -no-feature-concurrent -no-feature-testlib -no-feature-xml -no-feature-qmake
+    # What the program never touches. It shows labels, buttons, a line edit,
+    # a text box and message boxes; the Windows styles it draws them in (the
+    # Vista and Windows 11 ones, one plugin) name most other widgets and read
+    # the application's style sheet, so those stay. It reads no image file
+    # but the PNGs of Qt's own cursors, and keeps no dates, files or
+    # processes. The Direct2D platform plugin is never linked.
+    -no-feature-style-fusion -no-feature-completer -no-feature-datetimeedit
+    -no-feature-calendarwidget -no-feature-textbrowser -no-feature-splashscreen
+    -no-feature-splitter -no-feature-formlayout -no-feature-lcdnumber
+    -no-feature-fontcombobox -no-feature-toolbox -no-feature-buttongroup
+    -no-feature-dockwidget -no-feature-mdiarea -no-feature-statusbar -no-feature-menubar
+    -no-feature-progressbar -no-feature-dial -no-feature-syntaxhighlighter
+    -no-feature-rubberband -no-feature-statustip -no-feature-sizegrip
+    -no-feature-keysequenceedit -no-feature-scroller -no-feature-whatsthis
+    -no-feature-undoview -no-feature-colordialog -no-feature-filedialog
+    -no-feature-fontdialog -no-feature-progressdialog -no-feature-errormessage
+    -no-feature-wizard -no-feature-datawidgetmapper -no-feature-columnview
+    -no-feature-imageformatplugin -no-feature-gif -no-feature-ico -no-feature-jpeg
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+    -no-feature-picture -no-feature-pdf -no-feature-textodfwriter
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-raster-64bit -no-feature-raster-fp
+    -no-feature-desktopservices -no-feature-multiprocess -no-feature-systemtrayicon
+    -no-feature-filesystemmodel -no-feature-undocommand -no-feature-undostack
+    -no-feature-undogroup -no-feature-mimetype -no-feature-mimetype-database
+    -no-feature-xmlstream -no-feature-xmlstreamreader -no-feature-xmlstreamwriter
+    -no-feature-process -no-feature-filesystemwatcher
+    -no-feature-sharedmemory -no-feature-systemsemaphore
+    -no-feature-timezone -no-feature-datetimeparser
+    -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
+    -no-feature-direct2d1_1 -no-feature-sha3-fast
+    # Windows checks no indirect branch targets: CET's end-branch marks are
+    # dead bytes there.
+    -no-feature-intelcet
     -nomake examples -nomake tests
     # Debian's own Qt of the same version provides the host tools
     -qt-host-path /usr
@@ -65,12 +99,14 @@ if [ ! -f "$qt/.complete" ]; then
     mkdir -p "$work/src" "$work/build"
     (cd "$work/src" && apt-get source -q "qt6-base=$qt_version" >&2)
     source_dir=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    started=$SECONDS
     (cd "$work/build" &&
         "$source_dir/configure" -prefix "$qt" "${qt_options[@]}" -- \
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
             -DCMAKE_TOOLCHAIN_FILE="$toolchain" >&2 &&
         cmake --build . --parallel "$(nproc)" >&2 &&
         cmake --install . >&2)
+    echo "Qt for Windows built in $((SECONDS - started)) s on $(nproc) cores" >&2
     touch "$qt/.complete"
     rm -rf "$work"
 fi
@@ -79,7 +115,8 @@ fi
 export QUISTEL_WINDOWS_QT=$qt
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON # in CI warnings are errors, as in scripts/build.sh
-cmake --preset windows -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" >&2
+# Afresh: a configuration made against another recipe's Qt would keep using it.
+cmake --fresh --preset windows -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" >&2
 cmake --build --preset windows >&2
 (cd build/windows && cpack -G "ZIP;NSIS" >&2)
 echo "$root/build/windows/quistel.exe"
