@@ -7,6 +7,7 @@
 #include "command_line_conventions.h"
 #include "platform_choice.h"
 #include "platform_start.h"
+#include "translations.h"
 
 #include <QFile>
 #include <QIcon>
@@ -87,6 +88,9 @@ int refused(const CommandLine &commandLine)
 
 std::optional<int> answerCommandLine(int argc, char *argv[])
 {
+    // From here on the program speaks the user's language, a failure to
+    // start the platform included.
+    loadTranslations();
     const CommandLine commandLine =
         parseCommandLine(withoutToolkitOptions(argumentsOf(argc, argv)));
     if (answeredHelpOrVersion(commandLine))
@@ -105,6 +109,7 @@ std::unique_ptr<QApplication> startApplication(int &argc, char *argv[])
     PlatformStartGuard guard;
     auto app = std::make_unique<QApplication>(argc, argv);
     guard.started();
+    installTranslations();
     QApplication::setApplicationName(QStringLiteral("quistel"));
     QApplication::setApplicationVersion(QStringLiteral(QUISTEL_DISPLAY_VERSION));
     // Lets Wayland compositors and docks match the window to its .desktop file and icon.

@@ -13,12 +13,13 @@
 
 namespace quistel {
 
-// Answers --help and --version, or refuses a command line the program does
-// not take; the exit status when it did, and the program is done.
+// Loads the texts in the user's language, then answers --help and
+// --version, or refuses a command line the program does not take; the exit
+// status when it did, and the program is done.
 std::optional<int> answerCommandLine(int argc, char *argv[]);
 
 // The application on the window platform the session prefers, with the
-// program's name, version, desktop file and icon. Where no platform can
+// program's name, version, desktop file, icon and texts. Where no platform can
 // start, it prints one line that says why and ends the program with status 1.
 std::unique_ptr<QApplication> startApplication(int &argc, char *argv[]);
 

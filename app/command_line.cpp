@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "command_line_conventions.h"
+#include "translations.h"
 
 #include <QCommandLineParser>
 #include <algorithm>
@@ -48,7 +49,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Refuse;
-        result.error = u"Unexpected argument '%1'."_s.arg(parser.positionalArguments().first());
+        result.error = translate("CommandLine", "Unexpected argument '%1'.")
+                           .arg(parser.positionalArguments().first());
     }
     return result;
 }
@@ -149,16 +151,17 @@ bool namesToolkitOption(const QStringList &arguments, QStringView name)
 
 QString helpText()
 {
-    return u"Usage: quistel [options]\n"
-           "Shows a random five-character code in large type; type it back and press OK\n"
-           "to learn whether it matches exactly, letter case included.\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help     Print this help and exit.\n"
-           "  -v, --version  Print the version and exit.\n"
-           "\n"
-           "The toolkit's own options are taken too, among them -platform NAME,\n"
-           "-display NAME, -style NAME and -reverse.\n"_s;
+    return translate("CommandLine",
+                     "Usage: quistel [options]\n"
+                     "Shows a random five-character code in large type; type it back and press OK\n"
+                     "to learn whether it matches exactly, letter case included.\n"
+                     "\n"
+                     "Options:\n"
+                     "  -h, --help     Print this help and exit.\n"
+                     "  -v, --version  Print the version and exit.\n"
+                     "\n"
+                     "The toolkit's own options are taken too, among them -platform NAME,\n"
+                     "-display NAME, -style NAME and -reverse.\n");
 }
 
 QString versionText()

@@ -3,6 +3,8 @@
 
 #include "platform_failure.h"
 
+#include "translations.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <utility>
@@ -52,16 +54,18 @@ Reason reasonFor(const QStringList &said, const QString &loadFailure, const QStr
     for (const QString &message : said) {
         if (message.startsWith(u"Failed to create wl_display"_s)) {
             const QString name = waylandDisplay.isEmpty() ? u"wayland-0"_s : waylandDisplay;
-            return {u"no Wayland compositor at \"%1\""_s.arg(name), true};
+            return {translate("PlatformFailure", "no Wayland compositor at \"%1\"").arg(name),
+                    true};
         }
         if (const auto match = xConnect.match(message); match.hasMatch()) {
             const QString display = match.captured(1).trimmed();
             if (display.isEmpty())
-                return {u"no X display (DISPLAY is not set)"_s, true};
-            return {
-                u"cannot connect to X display \"%1\"%2"_s.arg(
-                    display, authorizationRefused(all) ? u" (authorization refused)"_s : QString()),
-                true};
+                return {translate("PlatformFailure", "no X display (DISPLAY is not set)"), true};
+            return {translate("PlatformFailure", "cannot connect to X display \"%1\"%2")
+                        .arg(display, authorizationRefused(all)
+                                          ? translate("PlatformFailure", " (authorization refused)")
+                                          : QString()),
+                    true};
         }
     }
     // A cause we do not know: the plugin's last word, or Qt's.
@@ -84,9 +88,11 @@ QString platformFailureLine(const QStringList &messages, const QString &waylandD
 
     for (const QString &message : messages) {
         if (const auto match = notFound.match(message); match.hasMatch()) {
-            QString line = u"quistel: there is no window platform \"%1\""_s.arg(match.captured(1));
+            QString line =
+                translate("PlatformFailure", "quistel: there is no window platform \"%1\"")
+                    .arg(match.captured(1));
             if (const auto list = available.match(fatal); list.hasMatch())
-                line += u"; choose one of: %1"_s.arg(list.captured(1));
+                line += translate("PlatformFailure", "; choose one of: %1").arg(list.captured(1));
             return line;
         }
     }
@@ -109,8 +115,8 @@ QString platformFailureLine(const QStringList &messages, const QString &waylandD
         QString words = fatal.section(u'\n', 0, 0);
         words.remove(u" Reinstalling the application may fix this problem."_s);
         words = words.trimmed();
-        return u"quistel: cannot open a window: %1"_s.arg(words.isEmpty() ? u"no reason given"_s
-                                                                          : words);
+        return translate("PlatformFailure", "quistel: cannot open a window: %1")
+            .arg(words.isEmpty() ? translate("PlatformFailure", "no reason given") : words);
     }
     QStringList texts;
     bool allDisplays = true;
@@ -118,10 +124,11 @@ QString platformFailureLine(const QStringList &messages, const QString &waylandD
         texts << reason.text;
         allDisplays = allDisplays && reason.display;
     }
-    QString line = u"quistel: cannot open a window: %1"_s.arg(texts.join(u"; "_s));
+    QString line = translate("PlatformFailure", "quistel: cannot open a window: %1")
+                       .arg(texts.join(translate("PlatformFailure", "; ")));
     if (allDisplays)
-        line += u". Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a "
-                "running one."_s;
+        line += translate("PlatformFailure", ". Start it from a desktop session, or set DISPLAY or "
+                                             "WAYLAND_DISPLAY to a running one.");
     else if (!line.endsWith(u'.'))
         line += u'.';
     return line;

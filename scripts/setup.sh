@@ -19,6 +19,8 @@ purpose=${1:-test}
 run=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # the translations: catalogues made at build time, and Qt's own texts in them
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # the Wayland platform plugin, for Wayland desktops
     qt6-wayland
     # a font for what the window leaves to the system (it carries its own for the rest)
@@ -52,6 +54,8 @@ test=(
 # MinGW-w64) and packaging with NSIS; on Debian 13, or in a Debian 13 root.
 cross=(
     cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
+    # the catalogues, and Qt's own for the exe to carry
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip
     # the installer's pictures, made from the icon
     librsvg2-bin imagemagick

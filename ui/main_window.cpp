@@ -10,6 +10,7 @@
 #include "message_box.h"
 #include "text_box.h"
 #include "text_language.h"
+#include "translations.h"
 #include "ui_main_window.h"
 #include "window_manager_hints.h"
 
@@ -32,6 +33,17 @@ constexpr double kHintPointSize = 8.25;
 // The toolkit's default family at the size the fixed geometry was laid out
 // for: a desktop's larger default would push captions past their buttons.
 constexpr double kWindowPointSize = 8.25;
+
+// Mirrors the controls' places within the client area: a form's geometry
+// is absolute and does not mirror with the layout direction.
+void mirrorControls(QWidget &window)
+{
+    for (QWidget *control : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QRect place = control->geometry();
+        place.moveLeft(window.width() - place.x() - place.width());
+        control->setGeometry(place);
+    }
+}
 
 void applyFont(QWidget *control, double points)
 {
@@ -70,6 +82,7 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
         m_ui->setupUi(this);
     }
     scaleToLogicalDpi(this);
+    followTextDirection();
     applyFont(m_ui->Label1, kCodeDisplayPointSize);
     applyFont(m_ui->Label3, kHintPointSize);
     keepTextsLegible();
@@ -98,6 +111,10 @@ void MainWindow::changeEvent(QEvent *event)
     case QEvent::PaletteChange:
         // A new theme brings new text colours, which must read on the fixed face too.
         keepTextsLegible();
+        break;
+    case QEvent::LanguageChange:
+        m_ui->retranslateUi(this);
+        followTextDirection();
         break;
     case QEvent::ThemeChange:
         // The form was built with the application's font set; from then on
@@ -141,6 +158,20 @@ void MainWindow::keepTextsLegible()
     keepTextLegible(this, QPalette::Window, QPalette::WindowText);
 }
 
+// A right-to-left language's captions read right to left and the window is
+// mirrored, Close on the right; the code display and the entry, Latin,
+// stay left to right.
+void MainWindow::followTextDirection()
+{
+    const bool rightToLeft = textLanguage().textDirection() == Qt::RightToLeft;
+    if (rightToLeft != m_mirrored) {
+        mirrorControls(*this);
+        m_mirrored = rightToLeft;
+    }
+    for (QPushButton *button : {m_ui->Command1, m_ui->Command2, m_ui->Command3, m_ui->Command4})
+        button->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 // The definition's load step: the hint turns red, then a first code, as
 // "Change Code" would draw it.
 void MainWindow::loaded()
@@ -151,10 +182,16 @@ void MainWindow::loaded()
 
 void MainWindow::okClicked()
 {
+    // The verdict in the language of its text, right to left where that reads so.
+    const QLocale language = textLanguage();
+    const std::uint32_t direction =
+        language.textDirection() == Qt::RightToLeft ? kMbRight | kMbRtlReading : 0;
     if (m_code.checkEntry(m_ui->Text1->text().toStdU16String()))
-        m_messageBoxes.show(this, u"It's Correct!"_s, kMbIconInformation, u"Good"_s, locale());
+        m_messageBoxes.show(this, tr("It's Correct!"), kMbIconInformation | direction, tr("Good"),
+                            language);
     else
-        m_messageBoxes.show(this, u"It isn't Correct!"_s, kMbIconWarning, u"Error"_s, locale());
+        m_messageBoxes.show(this, tr("It isn't Correct!"), kMbIconWarning | direction, tr("Error"),
+                            language);
 }
 
 void MainWindow::changeCodeClicked()

@@ -47,6 +47,7 @@ protected:
 
 private:
     void keepTextsLegible();
+    void followTextDirection();
     void loaded();
     void okClicked();
     void changeCodeClicked();
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<Ui::MainWindow> m_ui;
     VerificationCode m_code;
     MessageBoxes &m_messageBoxes;
+    bool m_mirrored = false;
 };
 
 } // namespace quistel

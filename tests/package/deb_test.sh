@@ -39,7 +39,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
 done
 # X11 users need no Wayland plugin.
 check "Depends leaves out qt6-wayland" test -z "$(grep -o 'qt6-wayland' <<<"$depends")"
-check "Recommends qt6-wayland" test "$(field Recommends)" = qt6-wayland
+check "Recommends qt6-wayland and Qt's catalogues" \
+    test "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n"
 check "Depends resolve on this system" \
     apt-get install --simulate -qq "$(realpath "$deb")" >/dev/null
 

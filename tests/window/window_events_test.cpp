@@ -69,7 +69,8 @@ TEST_P(Sessions, ShowTheVerdictAndKeepTheCode)
     std::vector<ShownBox> expected = row.expected;
     for (auto &box : expected) {
         box.owner = &window();
-        box.promptLanguage = window().locale(); // the result messages are the program's
+        // The verdicts are English, whatever the desktop's language.
+        box.promptLanguage = QLocale(QLocale::English, QLocale::UnitedStates);
     }
     EXPECT_EQ(boxes.shown, expected);
     EXPECT_EQ(controls().codeDisplay()->text(), QString::fromLatin1(row.displayAfter));
