@@ -4,7 +4,11 @@
 // GoogleTest's main for suites that need a QApplication: offscreen unless
 // the environment asks for another platform, a pinned locale, and a home of
 // its own, made new for each run, so that nothing in the user's home (Qt's
-// logging rules, caches) is read or written.
+// logging rules, caches) is read or written. The program's texts are
+// English, whatever the desktop speaks, unless QUISTEL_TEST_LANGUAGES names
+// the user's languages (fa:en), as the program loads them.
+
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,5 +41,8 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    if (const QString languages = qEnvironmentVariable("QUISTEL_TEST_LANGUAGES");
+        !languages.isEmpty())
+        quistel::loadTranslations(languages.split(u':'));
     return RUN_ALL_TESTS();
 }
