@@ -14,12 +14,14 @@ crasher=${2:-}
 source "$(dirname "$0")/../support/display.sh"
 work=$display_work
 
-# run NAME ENV...: runs the program with no display but what ENV names;
+# run NAME ENV...: runs the program with no display but what ENV names, in
+# English unless ENV names the languages;
 # sets status, out (standard output) and err (standard error, less Qt's
 # runtime-folder warning).
 run()
 {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY \
+        -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
         DBUS_SESSION_BUS_ADDRESS=disabled: \
         "$@" >"$work/out" 2>"$work/err" </dev/null
     status=$?
@@ -29,6 +31,26 @@ run()
 lines() { printf '%s\n' "$1" | grep -c .; }
 
 # --- the command line answers without a display
+# In the user's language, as the desktop's variables name it: the first
+# with a catalogue, English where none has one or English comes first.
+fa_usage='کاربرد: quistel [گزینه‌ها]'
+fa_failure='quistel: پنجره‌ای باز نمی‌شود: نمایشگر X نیست (DISPLAY تنظیم نشده است).'
+en_failure='quistel: cannot open a window: no X display (DISPLAY is not set).'
+for row in "C|Usage: quistel [options]|$en_failure|LANG=C" \
+    "en_US|Usage: quistel [options]|$en_failure|LANG=en_US.UTF-8" \
+    "fa_IR|$fa_usage|$fa_failure|LANG=fa_IR.UTF-8" \
+    "de_DE|Usage: quistel [options]|$en_failure|LANG=de_DE.UTF-8" \
+    "LANGUAGE=fa:en|$fa_usage|$fa_failure|LANG=en_US.UTF-8 LANGUAGE=fa:en" \
+    "LC_MESSAGES=fa_IR|$fa_usage|$fa_failure|LANG=en_US.UTF-8 LC_MESSAGES=fa_IR.UTF-8"; do
+    IFS='|' read -r name usage failure variables <<<"$row"
+    # shellcheck disable=SC2086 # one variable a word
+    run env $variables "$program" --help
+    check "$name: --help in its language" test "$(head -n 1 <<<"$out")" = "$usage"
+    # shellcheck disable=SC2086
+    run env $variables "$program" -platform xcb
+    check "$name: the failure line in its language" \
+        test "$(head -n 1 <<<"$err" | cut -d. -f1)." = "$failure"
+done
 run "$program" --version
 check "--version: exit 0" test "$status" -eq 0
 check "--version: prints quistel 1.00" test "$out" = "quistel 1.00"
