@@ -26,7 +26,7 @@ status=$?
 check "painted its window on Wayland" grep -q '^first-frame-ns [0-9]' <<<"$out"
 check "ended with exit status 0" test "$status" -eq 0
 # What the compositor matches the window to its desktop entry by.
-app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/program.log" | sort -u)
+app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/program.log" | sort -u)
 check "its app id ($app_ids) names its desktop entry" \
     test "$app_ids" = "$(basename "$desktop_entry" .desktop)"
 [ "$failed" -eq 0 ] || cat "$runtime/program.log" "$runtime/weston.log"
