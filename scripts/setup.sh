@@ -67,6 +67,8 @@ cross=(
 windows=(
     debootstrap git faketime
     wine wine64 fonts-wine fontconfig xvfb xauth openbox xdotool x11-utils wmctrl imagemagick icoutils unzip
+    # the Persian locale's sources, compiled by the Wine test
+    locales
 )
 # roots: fresh Debian roots for CI's runs on other releases.
 roots=(debootstrap git)

@@ -220,6 +220,29 @@ for dpi in 96 144 192; do
 done
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 
+# --- in Persian: Wine takes the display language from the Unix locale,
+# compiled here as the machine may not have it. The Error box titled in
+# Persian and read right to left; the window mirrored: Close at the right,
+# where About ... is in English.
+locales=$work/locales
+mkdir -p "$locales"
+localedef -i fa_IR -f UTF-8 "$locales/fa_IR.UTF-8" 2>/dev/null
+check "the Persian locale is compiled" test -d "$locales/fa_IR.UTF-8"
+error_fa="خطا"
+# Bash warns of a locale it cannot set itself; Wine finds it by LOCPATH.
+if LOCPATH=$locales LC_ALL=fa_IR.UTF-8 start 2>/dev/null; then
+    [ -n "${QUISTEL_SHOTS:-}" ] && import -window root "$QUISTEL_SHOTS/windows-fa.png"
+    click $((72 + 40)) $((152 + 12)) # OK, the entry empty
+    wait_for "xdotool search --onlyvisible --name '^${error_fa}\$'" 10
+    [ -n "${QUISTEL_SHOTS:-}" ] && import -window root "$QUISTEL_SHOTS/windows-fa-error.png"
+    check_box "$error_fa" warning rtl
+    click $((128 + 40)) $((184 + 12)) # Close, mirrored
+    check "in Persian, Close is at the right and ends the program with status 0" ended_with 0
+else
+    check "in Persian the window appears" false
+fi
+end_wine
+
 # --- the command line
 check "--version answers" test "$(timeout 60 wine "$exe" --version 2>/dev/null | tr -d '\r')" = "quistel 1.00"
 timeout 60 wine "$exe" --bogus >/dev/null 2>&1
