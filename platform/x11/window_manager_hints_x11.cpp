@@ -152,9 +152,9 @@ xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
 // or maps the window it has reparented), centres the frame. A busy window
 // manager may still apply its own placement after that, so for a second the
 // frame is put back, three times at most, wherever it lands elsewhere; then
-// the filter goes and the window is the user's to move. It goes at once when
-// the window is minimised, and where nothing frames the window within a
-// while (no window manager). The window owns it.
+// the filter goes and the window is the user's to move; a minimised window
+// is never moved. The filter goes too where nothing frames the window within
+// a while (no window manager). The window owns it.
 class FrameCentring final : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -196,12 +196,12 @@ private:
     void keepCentred()
     {
         // Qt maps a window moved while minimised, and the window manager
-        // then restores it.
+        // then restores it. Not the end of the centring: a window manager
+        // may call a window hidden for a moment while it frames it (mutter
+        // 48), and the frame still has to be centred once it is shown.
         if (m_window.isMinimized() ||
-            (m_window.windowHandle()->windowStates() & Qt::WindowMinimized)) {
-            deleteLater();
+            (m_window.windowHandle()->windowStates() & Qt::WindowMinimized))
             return;
-        }
         if (frameOf(m_window).size() == m_window.size())
             return; // no frame yet
         if (!m_framed) {
