@@ -70,7 +70,8 @@ void loadTranslations(const QStringList &uiLanguages)
     for (const QString &language : uiLanguages) {
         if (isSource(language))
             break;
-        if ((translations.program = catalogue(u"quistel"_s, language, {u":/i18n"_s}))) {
+        translations.program = catalogue(u"quistel"_s, language, {u":/i18n"_s});
+        if (translations.program) {
             translations.qt =
                 catalogue(u"qtbase"_s, language,
                           {u":/i18n"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
