@@ -306,9 +306,9 @@ stopped_clock()
 # seconds deaf to the request).
 close_window()
 {
-    kill "$program_pid" 2>/dev/null
+    kill "$program_pid" 2>/dev/null || true
     for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$program_pid" 2>/dev/null
+    kill -KILL "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
 }
 
