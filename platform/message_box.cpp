@@ -3,6 +3,7 @@
 
 #include "message_box.h"
 
+#include "button_captions.h"
 #include "fonts.h"
 #include "native_box.h"
 #include "text_language.h"
@@ -220,6 +221,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
         setTextLanguage(*label, promptLanguage);
     // A box does not take its owner's direction; it is set on the box itself.
     box->setLayoutDirection((style & kMbRtlReading) ? Qt::RightToLeft : Qt::LeftToRight);
+    keepCaptionsBesideIcons(*box);
     // What the window system itself draws of it: its title, its icon.
     nativeBoxLook(*box, style);
     if (style & kMbRight) {

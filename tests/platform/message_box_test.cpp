@@ -5,6 +5,7 @@
 
 #include "message_box.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -13,8 +14,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace quistel {
 namespace {
@@ -173,6 +177,68 @@ TEST(BuildMessageBox, LinesStayWholeAndTheBoxStaysOnTheScreen)
         EXPECT_GE(area->verticalScrollBar()->maximum() + area->viewport()->height(),
                   label->height());
     }
+}
+
+// The columns of a button where its icon and caption draw: dark or coloured
+// pixels, the frame left out.
+std::pair<int, int> inkedColumns(const QImage &image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 4; x < image.width() - 4; ++x) {
+        for (int y = 4; y < image.height() - 4; ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.lightness() < 110 || pixel.hslSaturation() > 100) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// Icon and caption stand together in the middle of the button, whichever
+// way the box and the application read. Under a right-to-left application
+// Qt 6.4 drew the caption against the far border.
+TEST(BuildMessageBox, ButtonCaptionStandsBesideItsIcon)
+{
+    const struct
+    {
+        const char *name;
+        Qt::LayoutDirection application;
+        std::uint32_t style;
+    } rows[] = {
+        {"right-to-left box, left-to-right desktop", Qt::LeftToRight, kMbRtlReading},
+        {"right-to-left box, right-to-left desktop", Qt::RightToLeft, kMbRtlReading},
+        {"left-to-right box, right-to-left desktop", Qt::RightToLeft, 0},
+        {"left-to-right box, left-to-right desktop", Qt::LeftToRight, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QGuiApplication::setLayoutDirection(row.application);
+        const auto box = buildMessageBox(nullptr, u"درست نیست!"_s, kMbIconWarning | row.style,
+                                         u"خطا"_s, QLocale());
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        // Desktops' themes give dialog buttons an icon; the test platform none.
+        ok->setIcon(ok->style()->standardIcon(QStyle::SP_DialogOkButton));
+        ok->setText(u"تأیید"_s);
+        ok->setMinimumWidth(120);
+        box->show();
+        QApplication::processEvents();
+        const QImage image = ok->grab().toImage();
+        const auto [first, last] = inkedColumns(image);
+        ASSERT_GE(first, 0) << "nothing drawn on the button";
+        const int before = first - 4;
+        const int after = image.width() - 5 - last;
+        // A few pixels either way: the caption's ink is narrower than its advance.
+        EXPECT_LE(std::abs(before - after), 8) << "icon and caption span columns " << first
+                                               << " to " << last << " of " << image.width();
+        box->hide();
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace
