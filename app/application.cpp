@@ -106,9 +106,8 @@ std::unique_ptr<QApplication> startApplication(int &argc, char *argv[])
             preferredPlatform(currentPlatformEnvironment(argumentsOf(argc, argv)));
         !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
-    PlatformStartGuard guard;
+    const PlatformStartGuard guard;
     auto app = std::make_unique<QApplication>(argc, argv);
-    guard.started();
     installTranslations();
     QApplication::setApplicationName(QStringLiteral("quistel"));
     QApplication::setApplicationVersion(QStringLiteral(QUISTEL_DISPLAY_VERSION));

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
-// The guard that holds the toolkit's messages back while the window
-// platform starts and passes them on otherwise.
+// The guard that holds back what Qt and the libraries write while the window
+// platform starts, and passes it on at every way out but Qt's failure to
+// start one.
 
 #include "platform_start.h"
 #include "qt_platform_messages.h"
@@ -12,12 +13,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
-#include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
-#include <vector>
 
 #ifdef Q_OS_UNIX
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -26,36 +30,13 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-using qt_messages::couldNotLoad;
-using qt_messages::kNoPlugin;
-
-// --- the guard, in this process
-
-struct Recorded
-{
-    QtMsgType type;
-    QString category;
-    QString text;
-};
-std::vector<Recorded> recorded;
-std::mutex recordedMutex;
-
-void recordingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    const std::lock_guard lock(recordedMutex);
-    recorded.push_back({type, QString::fromLatin1(context.category), text});
-}
-
 Q_LOGGING_CATEGORY(platformCategory, "qt.qpa.test")
 
 class Guard : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        recorded.clear();
-        m_previous = qInstallMessageHandler(recordingHandler);
-    }
+    // Qt's own handler, which writes to the standard error stream.
+    void SetUp() override { m_previous = qInstallMessageHandler(nullptr); }
     void TearDown() override
     {
         qInstallMessageHandler(m_previous);
@@ -66,38 +47,90 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-TEST_F(Guard, PassesOnWhatItHeldOnceStarted)
-{
-    PlatformStartGuard guard;
-    qWarning("held while starting");
-    qCInfo(platformCategory, "a platform's notice");
-    EXPECT_TRUE(recorded.empty()) << "nothing passes while the platform starts";
-    guard.started();
-    ASSERT_EQ(recorded.size(), 2U);
-    EXPECT_EQ(recorded[0].type, QtWarningMsg);
-    EXPECT_EQ(recorded[0].text, u"held while starting"_s);
-    EXPECT_EQ(recorded[1].category, u"qt.qpa.test"_s);
-    EXPECT_EQ(recorded[1].text, u"a platform's notice"_s);
+using GuardDeathTest = Guard;
 
+TEST_F(GuardDeathTest, PlatformFailureIsOneLineAndStatusOne)
+{
+    EXPECT_EXIT(
+        {
+            PlatformStartGuard guard;
+            qWarning("QStandardPaths: XDG_RUNTIME_DIR not set");
+            // What libxcb writes of the server's answer counts for the line too.
+            std::fputs("Authorization required, but no authorization protocol specified\n", stderr);
+            qCWarning(platformCategory, "could not connect to display :228");
+            qCInfo(platformCategory, "%s", qPrintable(qt_messages::couldNotLoad("xcb")));
+            qFatal("%s", qPrintable(qt_messages::kNoPlugin));
+        },
+        ::testing::ExitedWithCode(1),
+        "^quistel: cannot open a window: cannot connect to X display \":228\" \\(authorization "
+        "refused\\)\\. Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a "
+        "running one\\.\n$");
+}
+
+#ifdef Q_OS_UNIX
+// The standard error stream, sent to a file of the test's own.
+class CapturedStandardError
+{
+public:
+    CapturedStandardError() : m_file(std::tmpfile()), m_original(dup(STDERR_FILENO))
+    {
+        dup2(fileno(m_file), STDERR_FILENO);
+    }
+    ~CapturedStandardError()
+    {
+        dup2(m_original, STDERR_FILENO);
+        close(m_original);
+        std::fclose(m_file);
+    }
+    CapturedStandardError(const CapturedStandardError &) = delete;
+    CapturedStandardError &operator=(const CapturedStandardError &) = delete;
+
+    std::string text() const
+    {
+        std::string text;
+        char buffer[4096];
+        for (ssize_t got = 0; (got = pread(fileno(m_file), buffer, sizeof buffer,
+                                           static_cast<off_t>(text.size()))) > 0;)
+            text.append(buffer, static_cast<std::size_t>(got));
+        return text;
+    }
+
+private:
+    std::FILE *m_file;
+    int m_original;
+};
+
+TEST_F(Guard, PassesOnWhatWasWrittenOnceStarted)
+{
+    const CapturedStandardError captured;
+    {
+        const PlatformStartGuard guard;
+        qWarning("held while starting");
+        std::fputs("a library's notice\n", stderr);
+        qCInfo(platformCategory, "a platform's notice");
+        EXPECT_EQ(captured.text(), "") << "nothing passes while the platform starts";
+    }
+    // In the order written, as Qt prints it.
+    EXPECT_EQ(captured.text(), "held while starting\na library's notice\n"
+                               "qt.qpa.test: a platform's notice\n");
+    const std::string passedOn = captured.text();
     qWarning("after the start");
-    ASSERT_EQ(recorded.size(), 3U) << "after the start messages pass at once";
-    guard.started();
-    EXPECT_EQ(recorded.size(), 3U) << "nothing is passed on twice";
+    EXPECT_EQ(captured.text(), passedOn + "after the start\n") << "after the start, at once";
 }
 
 TEST_F(Guard, KeepsTheUsersLoggingRules)
 {
     QLoggingCategory::setFilterRules(u"qt.qpa.*=false"_s);
+    const CapturedStandardError captured;
     {
-        PlatformStartGuard guard;
+        const PlatformStartGuard guard;
         // Turned on while starting, so that a failure can be named...
         EXPECT_TRUE(platformCategory().isWarningEnabled());
         qCWarning(platformCategory, "silenced by the user");
         qWarning("not silenced");
     }
-    // ...but what the rules silence is never passed on, and the rules hold again.
-    ASSERT_EQ(recorded.size(), 1U);
-    EXPECT_EQ(recorded[0].text, u"not silenced"_s);
+    // ...but what the rules silence is never printed, and the rules hold again.
+    EXPECT_EQ(captured.text(), "not silenced\n");
     EXPECT_FALSE(platformCategory().isWarningEnabled());
 }
 
@@ -106,24 +139,25 @@ TEST_F(Guard, KeepsTheUsersLoggingRules)
 TEST_F(Guard, TakesMessagesFromAnyThread)
 {
     constexpr int kMessages = 2000;
+    const CapturedStandardError captured;
     {
-        PlatformStartGuard guard;
+        std::optional<PlatformStartGuard> guard;
+        guard.emplace();
         std::thread logger([] {
             for (int i = 0; i < kMessages; ++i)
                 qCWarning(platformCategory, "from another thread %d", i);
         });
         // Some are held, some meet the release, the rest come after it.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        guard.started();
+        guard.reset();
         logger.join();
     }
-    const std::lock_guard lock(recordedMutex);
-    ASSERT_EQ(recorded.size(), static_cast<std::size_t>(kMessages));
+    std::string expected;
     for (int i = 0; i < kMessages; ++i)
-        EXPECT_EQ(recorded[static_cast<std::size_t>(i)].text, u"from another thread %1"_s.arg(i));
+        expected += "qt.qpa.test: from another thread " + std::to_string(i) + '\n';
+    EXPECT_EQ(captured.text(), expected);
 }
 
-#ifdef Q_OS_UNIX
 TEST_F(Guard, IgnoredInterruptStaysIgnored)
 {
     // A job started in the background ignores Ctrl-C, and so it stays.
@@ -131,123 +165,57 @@ TEST_F(Guard, IgnoredInterruptStaysIgnored)
     ignore.sa_handler = SIG_IGN; // NOLINT(cppcoreguidelines-pro-type-union-access)
     struct sigaction before = {};
     sigaction(SIGINT, &ignore, &before);
+    const CapturedStandardError captured;
     {
-        PlatformStartGuard guard;
+        const PlatformStartGuard guard;
         qWarning("held");
         std::raise(SIGINT);
     }
     sigaction(SIGINT, &before, nullptr);
-    ASSERT_EQ(recorded.size(), 1U);
-    EXPECT_EQ(recorded[0].text, u"held"_s);
+    EXPECT_EQ(captured.text(), "held\n");
 }
 
-TEST_F(Guard, HoldsTheStandardErrorStreamUntilStarted)
+constexpr int kReachedTheHandlerBefore = 7;
+
+// Every other way out of the platform's start passes on what was held first,
+// and then ends as it would have without the guard.
+TEST_F(GuardDeathTest, EveryOtherWayOutShowsWhatWasHeld)
 {
-    std::FILE *capture = std::tmpfile();
-    ASSERT_NE(capture, nullptr);
-    std::fflush(stderr);
-    const int original = dup(STDERR_FILENO);
-    dup2(fileno(capture), STDERR_FILENO);
-    long sizeWhileHeld = -1;
+    // A sanitizer's own handler reports a crash and exits instead.
+    const auto died = [](int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 0; };
+    const struct
     {
-        PlatformStartGuard guard;
-        std::fputs("a library's notice\n", stderr);
-        std::fflush(stderr);
-        sizeWhileHeld = lseek(fileno(capture), 0, SEEK_END);
-        guard.started();
-    }
-    std::fflush(stderr);
-    dup2(original, STDERR_FILENO);
-    close(original);
-    char text[64] = {};
-    const auto got = pread(fileno(capture), text, sizeof text - 1, 0);
-    std::fclose(capture);
-    EXPECT_EQ(sizeWhileHeld, 0);
-    EXPECT_STREQ(text, "a library's notice\n");
-    EXPECT_EQ(got, 19);
-}
-#endif
-
-using GuardDeathTest = Guard;
-
-TEST_F(GuardDeathTest, PlatformFailureIsOneLineAndStatusOne)
-{
-    EXPECT_EXIT(
-        {
-            qInstallMessageHandler(nullptr);
-            PlatformStartGuard guard;
-            qWarning("QStandardPaths: XDG_RUNTIME_DIR not set");
-            qCWarning(platformCategory, "could not connect to display :228");
-            qCInfo(platformCategory, "%s", qPrintable(couldNotLoad("xcb")));
-            qFatal("%s", qPrintable(kNoPlugin));
-        },
-        ::testing::ExitedWithCode(1),
-        "^quistel: cannot open a window: cannot connect to X display \":228\"\\. Start it from a "
-        "desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running one\\.\n$");
-}
-
-TEST_F(GuardDeathTest, AnyOtherFatalMessageEndsAsQtsOwnAfterWhatWasHeld)
-{
-    EXPECT_DEATH(
-        {
-            qInstallMessageHandler(nullptr);
-            PlatformStartGuard guard;
-            std::fputs("written while held\n", stderr);
-            qWarning("a warning held before it");
-            qFatal("an unrelated fatal message");
-        },
-        "written while held\n(.|\n)*a warning held before it(.|\n)*an unrelated fatal message");
-}
-
-#ifdef Q_OS_UNIX
-TEST_F(GuardDeathTest, CrashShowsWhatWasHeld)
-{
-    // Under a sanitizer its own handler reports the crash and exits instead.
-    for (const int signal : {SIGSEGV, SIGABRT}) {
-        SCOPED_TRACE(signal);
-        EXPECT_DEATH(
-            {
-                qInstallMessageHandler(nullptr);
-                PlatformStartGuard guard;
-                std::fputs("written before the crash\n", stderr);
-                std::fflush(stderr);
-                qWarning("held before the crash");
-                std::raise(signal);
-            },
-            // Printed as Qt prints it: no category for the default one.
-            "written before the crash\n(.|\n)*(^|\n)held before the crash\n");
-    }
-}
-
-TEST_F(GuardDeathTest, InterruptOrStopRequestShowsWhatWasHeld)
-{
-    for (const int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
+        const char *name;
+        void (*wayOut)();
+        std::function<bool(int)> ended;
+        bool handlerBefore = false;
+    } rows[] = {
+        {"a crash", [] { std::raise(SIGSEGV); }, died},
+        {"an abort", [] { std::abort(); }, ::testing::KilledBySignal(SIGABRT)},
+        {"any other fatal message, as Qt ends on it", [] { qFatal("an unrelated fatal message"); },
+         ::testing::KilledBySignal(SIGABRT)},
+        {"Ctrl-C", [] { std::raise(SIGINT); }, ::testing::KilledBySignal(SIGINT)},
+        {"a stop request, then the handler the program had before", [] { std::raise(SIGTERM); },
+         ::testing::ExitedWithCode(kReachedTheHandlerBefore), true},
+        {"a library's exit()", [] { std::exit(3); }, ::testing::ExitedWithCode(3)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
         EXPECT_EXIT(
             {
-                qInstallMessageHandler(nullptr);
-                PlatformStartGuard guard;
-                std::fputs("written before the signal\n", stderr);
-                std::fflush(stderr);
-                qCWarning(platformCategory, "held before the signal");
-                std::raise(signal);
+                if (row.handlerBefore) {
+                    struct sigaction before = {};
+                    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
+                    before.sa_handler = [](int) { std::_Exit(kReachedTheHandlerBefore); };
+                    sigaction(SIGTERM, &before, nullptr);
+                }
+                const PlatformStartGuard guard;
+                std::fputs("written while held\n", stderr);
+                qCWarning(platformCategory, "held");
+                row.wayOut();
             },
-            ::testing::KilledBySignal(signal),
-            "written before the signal\n(.|\n)*qt\\.qpa\\.test: held before the signal\n");
+            row.ended, "^written while held\nqt\\.qpa\\.test: held\n");
     }
-}
-
-TEST_F(GuardDeathTest, ExitWhileStartingShowsWhatWasHeld)
-{
-    EXPECT_EXIT(
-        {
-            qInstallMessageHandler(nullptr);
-            PlatformStartGuard guard;
-            std::fputs("a library's last words\n", stderr);
-            qWarning("held before exit");
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(3), "a library's last words\n(.|\n)*held before exit\n");
 }
 #endif
 
