@@ -19,26 +19,25 @@ namespace quistel {
 
 namespace {
 
-// Qt calls the handler and the filter from any thread: all of it under the lock.
 struct Hold
 {
-    std::mutex mutex;
     bool holding = false;
     QtMessageHandler previousHandler = nullptr;
     QLoggingCategory::CategoryFilter previousFilter = nullptr;
-    // What Qt and the libraries said while the platform started, for the line.
+    // What Qt said while the platform started, for the line.
     QStringList said;
-    qsizetype heldSeen = 0;
     // The platform categories' levels that the user's rules turned off.
     std::set<std::pair<QByteArray, QtMsgType>> silenced;
 };
 Hold hold;
+// Qt calls the handler and the filter from any thread.
+std::mutex holdMutex;
 
 // Turns the platform categories fully on, so that a failure can be named,
 // and notes what the user's rules had turned off.
 void holdingFilter(QLoggingCategory *category)
 {
-    const std::lock_guard lock(hold.mutex);
+    const std::lock_guard lock(holdMutex);
     if (hold.previousFilter)
         hold.previousFilter(category);
     if (qstrncmp(category->categoryName(), "qt.qpa", 6) != 0)
@@ -53,6 +52,8 @@ void holdingFilter(QLoggingCategory *category)
 
 [[noreturn]] void reportPlatformFailure()
 {
+    // Among it libxcb's notice that the X server refused the authority.
+    hold.said.insert(hold.said.size() - 1, QString::fromLocal8Bit(heldStandardError()));
     const QByteArray line =
         platformFailureLine(hold.said, qEnvironmentVariable("WAYLAND_DISPLAY")).toLocal8Bit();
     releaseStandardError(HeldOutput::Drop); // the line says it all
@@ -68,18 +69,14 @@ void holdingFilter(QLoggingCategory *category)
 // passes on what was held.
 void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    const std::lock_guard lock(hold.mutex);
+    const std::lock_guard lock(holdMutex);
     if (hold.holding) {
-        if (const QByteArray held = heldStandardError(); held.size() > hold.heldSeen)
-            hold.said << QString::fromLocal8Bit(held.mid(hold.heldSeen));
         hold.said << text;
         if (type == QtFatalMsg && isPlatformFailure(text))
             reportPlatformFailure();
     }
     if (hold.silenced.count({context.category, type}) == 0)
         hold.previousHandler(type, context, text);
-    if (hold.holding)
-        hold.heldSeen = heldStandardError().size();
 }
 
 // QApplication calls it once the window platform exists, before the style,
@@ -87,7 +84,7 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 void release()
 {
     {
-        const std::lock_guard lock(hold.mutex);
+        const std::lock_guard lock(holdMutex);
         if (!std::exchange(hold.holding, false))
             return;
         releaseStandardError();
@@ -103,22 +100,12 @@ void release()
 
 PlatformStartGuard::PlatformStartGuard()
 {
-    {
-        const std::lock_guard lock(hold.mutex);
-        Q_ASSERT(!hold.holding);
-        hold.holding = true;
-        hold.said.clear();
-        hold.heldSeen = 0;
-        hold.silenced.clear();
-        holdStandardError();
-        hold.previousHandler = qInstallMessageHandler(holdingHandler);
-    }
-    const QLoggingCategory::CategoryFilter previous =
-        QLoggingCategory::installFilter(holdingFilter);
-    {
-        const std::lock_guard lock(hold.mutex);
-        hold.previousFilter = previous;
-    }
+    // Before Qt's threads start: nothing else reads the hold yet.
+    hold = {};
+    hold.holding = true;
+    holdStandardError();
+    hold.previousHandler = qInstallMessageHandler(holdingHandler);
+    hold.previousFilter = QLoggingCategory::installFilter(holdingFilter);
     qAddPreRoutine(release);
 }
 

@@ -71,8 +71,8 @@ void holdStandardError()
         sigaction(kSignals[i], nullptr, &previousActions[i]);
         // A signal the program was started to ignore (Ctrl-C for a job in
         // the background) stays ignored.
-        if (previousActions[i].sa_handler !=
-            SIG_IGN) // NOLINT(cppcoreguidelines-pro-type-union-access)
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
+        if (previousActions[i].sa_handler != SIG_IGN)
             sigaction(kSignals[i], &action, nullptr);
     }
     // Once per process: an exit handler cannot be taken back, and does
