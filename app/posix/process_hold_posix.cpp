@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 #include <utility>
@@ -52,18 +53,14 @@ void signalled(int signal)
 
 void holdStandardError()
 {
-    char name[] = "/tmp/quistel-XXXXXX";
-    const int file = mkstemp(name);
-    if (file < 0)
-        return;
-    unlink(name);
+    // Gone from the file system from the start (and closed by the release).
+    std::FILE *file = std::tmpfile();
     const int stream = dup(STDERR_FILENO);
-    if (stream < 0 || dup2(file, STDERR_FILENO) < 0) {
-        close(file);
+    if (!file || stream < 0 || dup2(fileno(file), STDERR_FILENO) < 0) {
         close(stream);
         return;
     }
-    scratch = file;
+    scratch = fileno(file);
     standardError = stream;
     struct sigaction action = {};
     action.sa_handler = signalled; // NOLINT(cppcoreguidelines-pro-type-union-access)
