@@ -170,6 +170,7 @@ TEST_F(Guard, IgnoredInterruptStaysIgnored)
         const PlatformStartGuard guard;
         qWarning("held");
         std::raise(SIGINT);
+        EXPECT_EQ(captured.text(), "") << "still held";
     }
     sigaction(SIGINT, &before, nullptr);
     EXPECT_EQ(captured.text(), "held\n");
