@@ -41,7 +41,8 @@ void passOn()
     releaseStandardError(HeldOutput::PassOn);
 }
 
-// Passes on what was held, then hands the signal to the handler before ours.
+// Passes on what was held, unless the release has, and hands the signal to
+// the handler before ours: raised again, it reaches that one once this returns.
 void signalled(int signal)
 {
     restoreSignals();

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/wait.h>
@@ -199,6 +200,14 @@ TEST_F(GuardDeathTest, EveryOtherWayOutShowsWhatWasHeld)
         {"a stop request, then the handler the program had before", [] { std::raise(SIGTERM); },
          ::testing::ExitedWithCode(kReachedTheHandlerBefore), true},
         {"a library's exit()", [] { std::exit(3); }, ::testing::ExitedWithCode(3)},
+#ifdef __SANITIZE_ADDRESS__
+        {"a sanitizer's report",
+         [] {
+             std::vector<char> one(1);
+             one.data()[std::atoi("1")] = 1;
+         },
+         died},
+#endif
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
