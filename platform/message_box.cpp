@@ -31,18 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QMessageBox::Icon iconFor(std::uint32_t style)
-{
-    switch (style & 0xF0) {
-    case kMbIconWarning:
-        return QMessageBox::Warning;
-    case kMbIconInformation:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
-
 // The prompt's label, by the name Qt has given it since Qt 4.
 QLabel *promptLabel(const QMessageBox &box)
 {
@@ -204,37 +192,35 @@ private:
 } // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prompt,
-                                             std::uint32_t style, const QString &title,
+                                             const BoxStyle &style, const QString &title,
                                              const QLocale &promptLanguage)
 {
     registerFallbackFont();
     auto box = std::make_unique<WholeLinesMessageBox>(owner);
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(title);
-    box->setIcon(iconFor(style));
+    box->setIcon(style.icon);
     box->setTextFormat(Qt::PlainText);
-    // CR LF is the window system's line break; Qt breaks lines at LF alone
-    // and would draw a lone CR as a space.
-    box->setText(QString(prompt).replace(u"\r\n"_s, u"\n"_s));
+    box->setText(prompt);
     box->setStandardButtons(QMessageBox::Ok);
     if (QLabel *label = promptLabel(*box); label && promptLanguage != box->locale())
         setTextLanguage(*label, promptLanguage);
     // A box does not take its owner's direction; it is set on the box itself.
-    box->setLayoutDirection((style & kMbRtlReading) ? Qt::RightToLeft : Qt::LeftToRight);
+    box->setLayoutDirection(style.direction);
     keepCaptionsBesideIcons(*box);
     // What the window system itself draws of it: its title, its icon.
-    nativeBoxLook(*box, style);
-    if (style & kMbRight) {
+    nativeBoxLook(*box);
+    if (style.alignment) {
         // No API aligns the prompt.
         if (QLabel *label = promptLabel(*box))
-            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+            label->setAlignment(style.alignment | Qt::AlignVCenter);
     }
     if (QLabel *label = promptLabel(*box))
         spaceLinesApart(*label);
     return box;
 }
 
-void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, std::uint32_t style,
+void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, const BoxStyle &style,
                              const QString &title, const QLocale &promptLanguage)
 {
     const auto box = buildMessageBox(owner, prompt, style, title, promptLanguage);

@@ -5,15 +5,13 @@
 
 // What the window system itself makes of a message box, beyond what Qt
 // draws: on Windows the title's reading order and the system's own icon;
-// elsewhere nothing. Called once the box has its icon and direction.
-
-#include <cstdint>
+// elsewhere nothing. Called once the box has its icon and direction, which
+// it follows.
 
 class QMessageBox;
 
 namespace quistel {
 
-// style: the window-system style bits the box was built from (message_box.h).
-void nativeBoxLook(QMessageBox &box, std::uint32_t style);
+void nativeBoxLook(QMessageBox &box);
 
 } // namespace quistel

@@ -11,8 +11,6 @@
 
 namespace quistel {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // The breaks Unicode's line breaking makes mandatory: CR, LF, next line,
@@ -58,7 +56,7 @@ QString wholeText(const QTextEdit *textBox)
 {
     // The raw text keeps every character as typed; toPlainText() would turn
     // no-break spaces into spaces.
-    return textBox->document()->toRawText().replace(QChar::ParagraphSeparator, u"\r\n"_s);
+    return textBox->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
 } // namespace quistel

@@ -3,8 +3,8 @@
 
 #pragma once
 
-// Text boxes as the window system keeps them: a multi-line box's lines end
-// in CR LF, and a single-line box holds no line end.
+// Text boxes as the window uses them: a multi-line box's whole text, and a
+// single-line box that holds no line end.
 
 #include <QString>
 
@@ -13,8 +13,9 @@ class QTextEdit;
 
 namespace quistel {
 
-// The whole text of a multi-line text box, every line ended by CR LF as it
-// was defined: the box itself holds paragraphs, not line-end characters.
+// The whole text of a multi-line text box: its lines ended by '\n', however
+// they were ended when put in (the box keeps paragraphs, not line-end
+// characters), every other character as it was put in.
 QString wholeText(const QTextEdit *textBox);
 
 // Makes a single-line text box take no line end: of what is pasted, dropped

@@ -7,6 +7,7 @@
 #include "contrast.h"
 #include "dpi_scaling.h"
 #include "fonts.h"
+#include "form_encodings.h"
 #include "message_box.h"
 #include "text_box.h"
 #include "text_language.h"
@@ -86,8 +87,8 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
     applyFont(m_ui->Label1, kCodeDisplayPointSize);
     applyFont(m_ui->Label3, kHintPointSize);
     keepTextsLegible();
-    setBackColour(m_ui->Label1, kSystemWindowColour);
-    setForeColour(m_ui->Label1, kSystemWindowTextColour);
+    setBackColour(m_ui->Label1, colour(kSystemWindowColour));
+    setForeColour(m_ui->Label1, colour(kSystemWindowTextColour));
     takeNoLineEnds(m_ui->Text1);
 
     connect(m_ui->Command1, &QPushButton::clicked, this, &MainWindow::okClicked);
@@ -176,7 +177,7 @@ void MainWindow::followTextDirection()
 // "Change Code" would draw it.
 void MainWindow::loaded()
 {
-    setForeColour(m_ui->Label3, kRed);
+    setForeColour(m_ui->Label3, colour(kRed));
     changeCodeClicked();
 }
 
@@ -187,11 +188,11 @@ void MainWindow::okClicked()
     const std::uint32_t direction =
         language.textDirection() == Qt::RightToLeft ? kMbRight | kMbRtlReading : 0;
     if (m_code.checkEntry(m_ui->Text1->text().toStdU16String()))
-        m_messageBoxes.show(this, tr("It's Correct!"), kMbIconInformation | direction, tr("Good"),
-                            language);
+        m_messageBoxes.show(this, tr("It's Correct!"), boxStyle(kMbIconInformation | direction),
+                            tr("Good"), language);
     else
-        m_messageBoxes.show(this, tr("It isn't Correct!"), kMbIconWarning | direction, tr("Error"),
-                            language);
+        m_messageBoxes.show(this, tr("It isn't Correct!"), boxStyle(kMbIconWarning | direction),
+                            tr("Error"), language);
 }
 
 void MainWindow::changeCodeClicked()
@@ -217,8 +218,8 @@ void MainWindow::showCode()
 
 void MainWindow::aboutClicked()
 {
-    m_messageBoxes.show(this, wholeText(m_ui->Text2), kMbRight | kMbRtlReading, u"درباره ما..."_s,
-                        m_ui->Text2->locale());
+    m_messageBoxes.show(this, wholeText(m_ui->Text2), boxStyle(kMbRight | kMbRtlReading),
+                        u"درباره ما..."_s, m_ui->Text2->locale());
 }
 
 void MainWindow::closeClicked()

@@ -6,6 +6,6 @@
 namespace quistel {
 
 // Qt draws the whole box.
-void nativeBoxLook(QMessageBox &, std::uint32_t) {}
+void nativeBoxLook(QMessageBox &) {}
 
 } // namespace quistel

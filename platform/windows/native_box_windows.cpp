@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
-#include "message_box.h"
 #include "native_box.h"
 #include "window_manager_hints.h"
 
@@ -23,14 +22,14 @@ namespace {
 // the shell's stock icons instead, which some systems lack (Wine 8 gives
 // its document icon for every one). The box keeps its icon kind, which
 // screen readers and the alert sound go by.
-void showSystemIcon(QMessageBox &box, std::uint32_t style)
+void showSystemIcon(QMessageBox &box)
 {
     const wchar_t *id = nullptr;
-    switch (style & 0xF0) {
-    case kMbIconWarning:
+    switch (box.icon()) {
+    case QMessageBox::Warning:
         id = IDI_WARNING;
         break;
-    case kMbIconInformation:
+    case QMessageBox::Information:
         id = IDI_INFORMATION;
         break;
     default:
@@ -47,10 +46,10 @@ void showSystemIcon(QMessageBox &box, std::uint32_t style)
 
 } // namespace
 
-void nativeBoxLook(QMessageBox &box, std::uint32_t style)
+void nativeBoxLook(QMessageBox &box)
 {
-    showSystemIcon(box, style);
-    if (style & kMbRtlReading) {
+    showSystemIcon(box);
+    if (box.layoutDirection() == Qt::RightToLeft) {
         // The title reads right to left, as the system's own boxes do. Not
         // the mirrored layout (WS_EX_LAYOUTRTL): it would mirror what Qt
         // draws inside the box too, which Qt has already laid out right to left.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
-// Colours written 0x00BBGGRR, system colours, and a text box's whole text.
+// Colours, contrast, scaling, and a text box's whole text.
 
 #include "colours.h"
 #include "contrast.h"
@@ -17,39 +17,15 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-TEST(Colours, ValuesMapToColoursOrPaletteRoles)
-{
-    const struct
-    {
-        const char *name = nullptr;
-        std::uint32_t value = 0;
-        std::optional<QColor> colour;
-        std::optional<QPalette::ColorRole> role;
-    } rows[] = {
-        {"pure red is the low byte", 0x000000FF, QColor(255, 0, 0), std::nullopt},
-        {"the window colour", 0x00C0E0FF, QColor(255, 224, 192), std::nullopt},
-        {"pure blue is the third byte", 0x00FF0000, QColor(0, 0, 255), std::nullopt},
-        {"black", 0, QColor(0, 0, 0), std::nullopt},
-        {"system window background", 0x80000005, std::nullopt, QPalette::Base},
-        {"system window text", 0x80000008, std::nullopt, QPalette::Text},
-        {"an unmapped system colour", 0x80000001, std::nullopt, std::nullopt},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(explicitColour(row.value), row.colour);
-        EXPECT_EQ(systemColourRole(row.value), row.role);
-    }
-}
-
 TEST(Colours, SettingThemChangesWhatTheControlDrawsWith)
 {
     QLabel label;
-    setForeColour(&label, 0x000000FF);
+    setForeColour(&label, QColor(255, 0, 0));
     EXPECT_EQ(label.palette().color(label.foregroundRole()), QColor(255, 0, 0));
-    setBackColour(&label, 0x80000005);
+    setBackColour(&label, QPalette::Base);
     EXPECT_TRUE(label.autoFillBackground());
     EXPECT_EQ(label.backgroundRole(), QPalette::Base);
-    setForeColour(&label, 0x80000008);
+    setForeColour(&label, QPalette::Text);
     EXPECT_EQ(label.foregroundRole(), QPalette::Text);
 }
 
@@ -141,23 +117,26 @@ TEST(Scaling, EachAxisFollowsItsOwnDpi)
     }
 }
 
-TEST(WholeText, EveryLineEndsInCrLfAndNothingElseChanges)
+TEST(WholeText, EveryLineEndsInALineBreakAndNothingElseChanges)
 {
     const struct
     {
         const char *name;
         QString text;
+        QString whole;
     } rows[] = {
-        {"lines ended by CR LF", u"one\r\ntwo\r\n"_s},
-        {"no final line end", u"one\r\ntwo"_s},
-        {"empty", u""_s},
-        {"no-break space and right-to-left mark kept", u"\u00A0a\u200Fb\r\n"_s},
+        {"lines ended by line breaks", u"one\ntwo\n"_s, u"one\ntwo\n"_s},
+        {"lines ended by CR LF, as a form writes them", u"one\r\ntwo\r\n"_s, u"one\ntwo\n"_s},
+        {"no final line end", u"one\ntwo"_s, u"one\ntwo"_s},
+        {"empty", u""_s, u""_s},
+        {"no-break space and right-to-left mark kept", u"\u00A0a\u200Fb\n"_s,
+         u"\u00A0a\u200Fb\n"_s},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         QTextEdit box;
         box.setPlainText(row.text);
-        EXPECT_EQ(wholeText(&box), row.text);
+        EXPECT_EQ(wholeText(&box), row.whole);
     }
 }
 

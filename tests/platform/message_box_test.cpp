@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
-// Style bits mapped onto the Qt boxes they build.
+// Qt message boxes as built for the window: style, prompt, language, size.
 
 #include "message_box.h"
 
@@ -38,25 +38,27 @@ const QLabel *promptLabel(const QMessageBox &box, const QString &prompt)
     return found;
 }
 
-TEST(BuildMessageBox, StyleBitsChooseIconDirectionAndAlignment)
+// Right-aligned whatever the prompt's direction, as the About box is.
+const BoxStyle kAboutStyle{QMessageBox::NoIcon, Qt::RightToLeft,
+                           Qt::AlignRight | Qt::AlignAbsolute};
+
+TEST(BuildMessageBox, TheStyleChoosesIconDirectionAndAlignment)
 {
     const struct
     {
-        const char *name;
-        std::uint32_t style;
-        QMessageBox::Icon icon;
-        Qt::LayoutDirection direction;
-        bool rightAligned;
+        const char *name = nullptr;
+        BoxStyle style;
+        bool rightAligned = false;
     } rows[] = {
-        {"plain", 0, QMessageBox::NoIcon, Qt::LeftToRight, false},
-        {"exclamation", kMbIconWarning, QMessageBox::Warning, Qt::LeftToRight, false},
-        {"information", kMbIconInformation, QMessageBox::Information, Qt::LeftToRight, false},
-        {"right to left", kMbRtlReading, QMessageBox::NoIcon, Qt::RightToLeft, false},
-        {"right-aligned", kMbRight, QMessageBox::NoIcon, Qt::LeftToRight, true},
-        {"both, as the About box", kMbRight | kMbRtlReading, QMessageBox::NoIcon, Qt::RightToLeft,
+        {"plain", {}, false},
+        {"warning", {QMessageBox::Warning}, false},
+        {"information", {QMessageBox::Information}, false},
+        {"right to left", {QMessageBox::NoIcon, Qt::RightToLeft}, false},
+        {"right-aligned",
+         {QMessageBox::NoIcon, Qt::LeftToRight, Qt::AlignRight | Qt::AlignAbsolute},
          true},
-        {"exclamation, right to left", kMbIconWarning | kMbRtlReading, QMessageBox::Warning,
-         Qt::RightToLeft, false},
+        {"both, as the About box", kAboutStyle, true},
+        {"warning, right to left", {QMessageBox::Warning, Qt::RightToLeft}, false},
     };
     QWidget owner;
     for (const auto &row : rows) {
@@ -64,8 +66,8 @@ TEST(BuildMessageBox, StyleBitsChooseIconDirectionAndAlignment)
         const auto box =
             buildMessageBox(&owner, u"prompt"_s, row.style, u"title"_s, owner.locale());
         EXPECT_EQ(box->parentWidget(), &owner);
-        EXPECT_EQ(box->icon(), row.icon);
-        EXPECT_EQ(box->layoutDirection(), row.direction);
+        EXPECT_EQ(box->icon(), row.style.icon);
+        EXPECT_EQ(box->layoutDirection(), row.style.direction);
         EXPECT_EQ(box->text(), u"prompt"_s);
         EXPECT_EQ(box->windowTitle(), u"title"_s);
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
@@ -81,16 +83,9 @@ TEST(BuildMessageBox, StyleBitsChooseIconDirectionAndAlignment)
     }
 }
 
-TEST(BuildMessageBox, WindowsLineEndsBecomeLineBreaks)
-{
-    const auto box = buildMessageBox(nullptr, u"one\r\ntwo\r\nthree\r\n"_s, 0, u""_s, QLocale());
-    EXPECT_EQ(box->text(), u"one\ntwo\nthree\n"_s);
-    EXPECT_FALSE(box->text().contains(u'\r'));
-}
-
 TEST(BuildMessageBox, MarkupIsShownAsText)
 {
-    const auto box = buildMessageBox(nullptr, u"<b>bold</b>"_s, 0, u""_s, QLocale());
+    const auto box = buildMessageBox(nullptr, u"<b>bold</b>"_s, {}, u""_s, QLocale());
     box->show();
     const QLabel *label = promptLabel(*box, u"<b>bold</b>"_s);
     ASSERT_NE(label, nullptr);
@@ -115,8 +110,8 @@ TEST(BuildMessageBox, APromptInAnotherLanguageSaysWhich)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const auto box = buildMessageBox(&owner, u"درباره"_s, kMbRight | kMbRtlReading, u"title"_s,
-                                         row.language);
+        const auto box =
+            buildMessageBox(&owner, u"درباره"_s, kAboutStyle, u"title"_s, row.language);
         box->show();
         const QLabel *label = promptLabel(*box, box->text());
         ASSERT_NE(label, nullptr);
@@ -141,14 +136,13 @@ TEST(BuildMessageBox, APromptInAnotherLanguageSaysWhich)
 // About box's do; the box must never re-wrap them, on any screen.
 TEST(BuildMessageBox, LinesStayWholeAndTheBoxStaysOnTheScreen)
 {
-    const QString prompt = u"نام برنامه : Quistel\r\n"
-                           u"زبان برنامه نویسی شده : C++20 / Qt 6\r\n"
-                           u"تهیه کننده و برنامه نویس : The quistel team\r\n"
-                           u"وب‌سایت : https://quistel.example.org\r\n"
-                           u"وب‌سایت دوم : https://quistel.example.net\r\n"_s;
+    const QString prompt = u"نام برنامه : Quistel\n"
+                           u"زبان برنامه نویسی شده : C++20 / Qt 6\n"
+                           u"تهیه کننده و برنامه نویس : The quistel team\n"
+                           u"وب‌سایت : https://quistel.example.org\n"
+                           u"وب‌سایت دوم : https://quistel.example.net\n"_s;
     QWidget owner;
-    const auto box =
-        buildMessageBox(&owner, prompt, kMbRight | kMbRtlReading, u"title"_s, owner.locale());
+    const auto box = buildMessageBox(&owner, prompt, kAboutStyle, u"title"_s, owner.locale());
     box->show();
     QApplication::processEvents();
     QApplication::processEvents();
@@ -208,18 +202,18 @@ TEST(BuildMessageBox, ButtonCaptionStandsBesideItsIcon)
     {
         const char *name;
         Qt::LayoutDirection application;
-        std::uint32_t style;
+        Qt::LayoutDirection box;
     } rows[] = {
-        {"right-to-left box, left-to-right desktop", Qt::LeftToRight, kMbRtlReading},
-        {"right-to-left box, right-to-left desktop", Qt::RightToLeft, kMbRtlReading},
-        {"left-to-right box, right-to-left desktop", Qt::RightToLeft, 0},
-        {"left-to-right box, left-to-right desktop", Qt::LeftToRight, 0},
+        {"right-to-left box, left-to-right desktop", Qt::LeftToRight, Qt::RightToLeft},
+        {"right-to-left box, right-to-left desktop", Qt::RightToLeft, Qt::RightToLeft},
+        {"left-to-right box, right-to-left desktop", Qt::RightToLeft, Qt::LeftToRight},
+        {"left-to-right box, left-to-right desktop", Qt::LeftToRight, Qt::LeftToRight},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         QGuiApplication::setLayoutDirection(row.application);
-        const auto box = buildMessageBox(nullptr, u"درست نیست!"_s, kMbIconWarning | row.style,
-                                         u"خطا"_s, QLocale());
+        const auto box = buildMessageBox(nullptr, u"درست نیست!"_s,
+                                         {QMessageBox::Warning, row.box, {}}, u"خطا"_s, QLocale());
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         ASSERT_NE(ok, nullptr);
         // Desktops' themes give dialog buttons an icon; the test platform none.

@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -18,7 +17,7 @@ struct ShownBox
 {
     QWidget *owner;
     QString prompt;
-    std::uint32_t style;
+    BoxStyle style;
     QString title;
     QLocale promptLanguage;
 
@@ -30,7 +29,7 @@ struct ShownBox
 class RecordingMessageBoxes final : public MessageBoxes
 {
 public:
-    void show(QWidget *owner, const QString &prompt, std::uint32_t style, const QString &title,
+    void show(QWidget *owner, const QString &prompt, const BoxStyle &style, const QString &title,
               const QLocale &promptLanguage) override
     {
         shown.push_back({owner, prompt, style, title, promptLanguage});

@@ -34,7 +34,8 @@ QString textOf(const QWidget *control)
     return u"<no text>"_s;
 }
 
-// The About text, five lines each ended by CR LF.
+// The About text, five lines, each ended by a line end, the last one too:
+// CR LF in the definition, a line break ('\n') as the text box hands it back.
 QString aboutText()
 {
     const QString zwnj(QChar(0x200C));
@@ -52,7 +53,7 @@ QString aboutText()
     };
     QString text;
     for (const auto &line : lines)
-        text += QString(line.indent, u' ') + line.label + u" : "_s + line.value + u"\r\n"_s;
+        text += QString(line.indent, u' ') + line.label + u" : "_s + line.value + u"\n"_s;
     return text;
 }
 

@@ -4,6 +4,7 @@
 // What the window does when it loads and when its buttons are pressed,
 // driven through real clicks and typing.
 
+#include "form_encodings.h"
 #include "text_box.h"
 #include "window_fixture.h"
 
@@ -17,8 +18,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const ShownBox kCorrect{nullptr, u"It's Correct!"_s, 64, u"Good"_s, {}};
-const ShownBox kWrong{nullptr, u"It isn't Correct!"_s, 48, u"Error"_s, {}};
+const ShownBox kCorrect{nullptr, u"It's Correct!"_s, boxStyle(64), u"Good"_s, {}};
+const ShownBox kWrong{nullptr, u"It isn't Correct!"_s, boxStyle(48), u"Error"_s, {}};
 
 TEST_F(WindowTest, StartsWithACodeShownAndTheHintRed)
 {
@@ -225,15 +226,15 @@ TEST_F(WindowTest, AboutShowsTheTextAsItStandsRightToLeft)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].owner, &window());
     EXPECT_EQ(boxes.shown[0].prompt, wholeText(controls().aboutTextBox()));
-    EXPECT_EQ(boxes.shown[0].style, 0x180000u);
+    EXPECT_EQ(boxes.shown[0].style, boxStyle(0x180000));
     EXPECT_EQ(boxes.shown[0].title, u"\u062F\u0631\u0628\u0627\u0631\u0647 \u0645\u0627..."_s);
     EXPECT_EQ(boxes.shown[0].promptLanguage, QLocale(QLocale::Persian, QLocale::Iran));
 
     // Read when pressed, not remembered from start-up.
-    controls().aboutTextBox()->setPlainText(u"changed\r\n"_s);
+    controls().aboutTextBox()->setPlainText(u"changed\n"_s);
     click(controls().aboutButton());
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].prompt, u"changed\r\n"_s);
+    EXPECT_EQ(boxes.shown[1].prompt, u"changed\n"_s);
 }
 
 TEST_F(WindowTest, AlphabetIsReadFromItsLabelAtEachDraw)

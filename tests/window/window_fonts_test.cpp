@@ -5,6 +5,7 @@
 // font request claims. Also run under a font configuration holding a single
 // Latin font, where only the fonts the program carries can draw the Persian.
 
+#include "form_encodings.h"
 #include "message_box.h"
 #include "text_box.h"
 #include "window_fixture.h"
@@ -84,7 +85,7 @@ QStringList captionFaces(const WindowControls &c)
 TEST_F(WindowTest, CaptionsKeepTheirFontsAfterAMessageBox)
 {
     const QStringList before = captionFaces(controls());
-    buildMessageBox(&window(), u"It isn't Correct!"_s, kMbIconWarning, u"Error"_s,
+    buildMessageBox(&window(), u"It isn't Correct!"_s, boxStyle(kMbIconWarning), u"Error"_s,
                     window().locale());
     EXPECT_EQ(captionFaces(controls()).join(u", "_s).toStdString(),
               before.join(u", "_s).toStdString());
@@ -105,8 +106,8 @@ TEST_F(WindowTest, LeavesTheApplicationFontAsTheDesktopGaveIt)
     window();
     EXPECT_EQ(QGuiApplication::font().toString().toStdString(), desktop.toString().toStdString());
     EXPECT_NE(window().font(), desktop) << "the window's own font is not the application's";
-    const auto box = buildMessageBox(&window(), u"It's Correct!"_s, kMbIconInformation, u"Good"_s,
-                                     window().locale());
+    const auto box = buildMessageBox(&window(), u"It's Correct!"_s, boxStyle(kMbIconInformation),
+                                     u"Good"_s, window().locale());
     expectInFont(*box, desktop);
 }
 
@@ -144,8 +145,8 @@ TEST_F(WindowTest, MessageBoxesTakeTheDesktopsFontAfterItChanges)
 
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     EXPECT_EQ(QGuiApplication::font().toString().toStdString(), desktop.toString().toStdString());
-    const auto box = buildMessageBox(&window(), u"It isn't Correct!"_s, kMbIconWarning, u"Error"_s,
-                                     window().locale());
+    const auto box = buildMessageBox(&window(), u"It isn't Correct!"_s, boxStyle(kMbIconWarning),
+                                     u"Error"_s, window().locale());
     expectInFont(*box, desktop);
     EXPECT_EQ(controls().okButton()->font().toString().toStdString(), ok.toString().toStdString());
     EXPECT_EQ(captionFaces(controls()).join(u", "_s).toStdString(),
@@ -194,9 +195,9 @@ TEST_F(WindowTest, HintIsDrawnInABoldSansWithArabicGlyphs)
 
 TEST_F(WindowTest, AboutTextIsDrawnWithEveryPersianLetter)
 {
-    const auto box =
-        buildMessageBox(&window(), wholeText(controls().aboutTextBox()), kMbRight | kMbRtlReading,
-                        u"title"_s, controls().aboutTextBox()->locale());
+    const auto box = buildMessageBox(&window(), wholeText(controls().aboutTextBox()),
+                                     boxStyle(kMbRight | kMbRtlReading), u"title"_s,
+                                     controls().aboutTextBox()->locale());
     // The prompt's label, the one showing the box's text.
     const QLabel *label = nullptr;
     for (const QLabel *candidate : box->findChildren<QLabel *>())

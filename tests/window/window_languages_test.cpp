@@ -5,6 +5,7 @@
 // captions, the direction, the boxes, and the languages assistive
 // technology is told.
 
+#include "form_encodings.h"
 #include "message_box.h"
 #include "text_box.h"
 #include "translations.h"
@@ -51,8 +52,8 @@ const UiLanguage kEnglishRow{
     u"Code entry"_s,
     u"Case-sensitive"_s,
     false,
-    {nullptr, u"It's Correct!"_s, kMbIconInformation, u"Good"_s, kEnglish},
-    {nullptr, u"It isn't Correct!"_s, kMbIconWarning, u"Error"_s, kEnglish},
+    {nullptr, u"It's Correct!"_s, boxStyle(kMbIconInformation), u"Good"_s, kEnglish},
+    {nullptr, u"It isn't Correct!"_s, boxStyle(kMbIconWarning), u"Error"_s, kEnglish},
     u"OK"_s,
     kEnglish};
 
@@ -67,16 +68,17 @@ UiLanguage english(const char *name, const QStringList &uiLanguages)
 UiLanguage persian(const char *name, const QStringList &uiLanguages)
 {
     constexpr std::uint32_t kRightToLeft = kMbRight | kMbRtlReading;
-    return {name,
-            uiLanguages,
-            {u"تأیید"_s, u"تغییر کد"_s, u"درباره..."_s, u"بستن"_s},
-            u"ورودی کد"_s,
-            u"حساس به حروف کوچک و بزرگ"_s,
-            true,
-            {nullptr, u"درست است!"_s, kMbIconInformation | kRightToLeft, u"خوب"_s, kPersian},
-            {nullptr, u"درست نیست!"_s, kMbIconWarning | kRightToLeft, u"خطا"_s, kPersian},
-            u"تأیید"_s,
-            kPersian};
+    return {
+        name,
+        uiLanguages,
+        {u"تأیید"_s, u"تغییر کد"_s, u"درباره..."_s, u"بستن"_s},
+        u"ورودی کد"_s,
+        u"حساس به حروف کوچک و بزرگ"_s,
+        true,
+        {nullptr, u"درست است!"_s, boxStyle(kMbIconInformation | kRightToLeft), u"خوب"_s, kPersian},
+        {nullptr, u"درست نیست!"_s, boxStyle(kMbIconWarning | kRightToLeft), u"خطا"_s, kPersian},
+        u"تأیید"_s,
+        kPersian};
 }
 
 class Languages : public WindowFixture<::testing::TestWithParam<UiLanguage>>
@@ -134,8 +136,8 @@ TEST_P(Languages, CaptionsDirectionBoxesAndWhatAssistiveTechnologyIsTold)
     ShownBox correct = row.correct;
     wrong.owner = correct.owner = &window();
     // The About text and its title are Persian in every language.
-    const ShownBox about{&window(), wholeText(controls().aboutTextBox()), kMbRight | kMbRtlReading,
-                         kAboutTitle, kPersian};
+    const ShownBox about{&window(), wholeText(controls().aboutTextBox()),
+                         boxStyle(kMbRight | kMbRtlReading), kAboutTitle, kPersian};
     EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{wrong, correct, about}));
 
     // The box as it is built: its button in the row's language, its prompt

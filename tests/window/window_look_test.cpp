@@ -4,6 +4,7 @@
 // What the window looks like when drawn: a grab checked pixel by pixel.
 
 #include "contrast.h"
+#include "form_encodings.h"
 #include "message_box.h"
 #include "window_fixture.h"
 
@@ -184,8 +185,8 @@ TEST_F(Themed, ALightThemesCaptionColourIsKept)
 TEST_F(Themed, MessageBoxesFollowTheThemeNotTheWindow)
 {
     QApplication::setPalette(darkTheme());
-    const auto box = buildMessageBox(&window(), u"It's Correct!"_s, kMbIconInformation, u"Good"_s,
-                                     window().locale());
+    const auto box = buildMessageBox(&window(), u"It's Correct!"_s, boxStyle(kMbIconInformation),
+                                     u"Good"_s, window().locale());
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(0x35, 0x35, 0x35));
     EXPECT_EQ(box->palette().color(QPalette::Button), QColor(0x40, 0x40, 0x40));
 }

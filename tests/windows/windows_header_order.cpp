@@ -4,6 +4,7 @@
 // Built, never run: the program's headers after the system's own, whose
 // macros (MB_ICONWARNING, near, far, ...) they must not meet.
 
+#include "form_encodings.h"
 #include "main_window.h"
 #include "message_box.h"
 #include "time_of_day_clock.h"
