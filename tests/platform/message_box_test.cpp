@@ -227,9 +227,11 @@ TEST(BuildMessageBox, ButtonCaptionStandsBesideItsIcon)
         ASSERT_GE(first, 0) << "nothing drawn on the button";
         const int before = first - 4;
         const int after = image.width() - 5 - last;
-        // A few pixels either way: the caption's ink is narrower than its advance.
-        EXPECT_LE(std::abs(before - after), 8) << "icon and caption span columns " << first
-                                               << " to " << last << " of " << image.width();
+        // A few pixels either way, as the user counts them: the caption's
+        // ink is narrower than its advance.
+        EXPECT_LE(std::abs(before - after) / image.devicePixelRatio(), 8)
+            << "icon and caption span columns " << first << " to " << last << " of "
+            << image.width();
         box->hide();
     }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
