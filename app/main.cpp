@@ -8,7 +8,7 @@
 #include "message_box.h"
 #include "random_source.h"
 #include "time_of_day_clock.h"
-#include "window_manager_hints.h"
+#include "window_system.h"
 
 int main(int argc, char *argv[])
 {
@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     quistel::SplitMixRandom random;
     quistel::ModalMessageBoxes messageBoxes;
     quistel::MainWindow window({clock, random, messageBoxes});
-    quistel::prepareTopLevel(window, quistel::TopLevel::MainWindow);
+    quistel::windowSystem().prepareTopLevel(window, quistel::TopLevel::MainWindow);
     window.show();
     // Window managers hand a new tool window the keyboard only when asked.
     window.activateWindow();

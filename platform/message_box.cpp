@@ -6,14 +6,14 @@
 #include "button_captions.h"
 #include "fonts.h"
 #include "native_box.h"
+#include "placement.h"
 #include "text_language.h"
-#include "window_manager_hints.h"
+#include "window_system.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -162,7 +162,7 @@ private:
     void keepTitleWhole()
     {
         auto *buttons = findChild<QDialogButtonBox *>(u"qt_msgbox_buttonbox"_s);
-        if (!buttons || !(onWayland() || QGuiApplication::platformName() == u"xcb"))
+        if (!buttons || !windowSystem().titleBarClipsTitle())
             return;
         constexpr int kClippedEachSide = 3 + 8 + 3 * 18 + 2 * 5 + 5;
         QFont titleFont = font();
@@ -180,7 +180,7 @@ private:
         const QScreen *where = screen();
         if (!where)
             return;
-        const QRect frame = keptInside(frameGeometry(), where->availableGeometry());
+        const QRect frame = placement::keptInside(frameGeometry(), where->availableGeometry());
         if (frame.topLeft() != frameGeometry().topLeft())
             move(frame.topLeft());
     }
@@ -224,15 +224,7 @@ void ModalMessageBoxes::show(QWidget *owner, const QString &prompt, const BoxSty
                              const QString &title, const QLocale &promptLanguage)
 {
     const auto box = buildMessageBox(owner, prompt, style, title, promptLanguage);
-    prepareTopLevel(*box, TopLevel::Box);
-    keepKeyboardOnBox(*box);
-    if (owner)
-        centreOver(*box, *owner);
-    do
-        box->exec();
-    while (takeReshowRequest(*box));
-    if (owner)
-        takeKeyboardBack(*owner);
+    windowSystem().runModal(*box, owner);
 }
 
 } // namespace quistel

@@ -13,7 +13,7 @@
 #include "text_language.h"
 #include "translations.h"
 #include "ui_main_window.h"
-#include "window_manager_hints.h"
+#include "window_system.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -98,7 +98,7 @@ MainWindow::MainWindow(WindowServices services, QWidget *parent)
 
     loaded();
 
-    centreOnScreen(*this);
+    windowSystem().centreOnScreen(*this);
     m_ui->Text1->setFocus();
 }
 
@@ -127,7 +127,7 @@ void MainWindow::changeEvent(QEvent *event)
         // minimised window is listed on the taskbar so the user can bring it back.
         if ((static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) !=
             (windowState() & Qt::WindowMinimized))
-            listOnTaskbar(*this, isMinimized());
+            windowSystem().listOnTaskbar(*this, isMinimized());
         break;
     default:
         break;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "native_box.h"
-#include "window_manager_hints.h"
+#include "window_system.h"
 
 #include <QIcon>
 #include <QImage>

@@ -8,6 +8,6 @@
 #include "main_window.h"
 #include "message_box.h"
 #include "time_of_day_clock.h"
-#include "window_manager_hints.h"
+#include "window_system.h"
 
 #include <windows.h>

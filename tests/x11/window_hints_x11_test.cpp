@@ -10,7 +10,7 @@
 #include "main_window.h"
 #include "recording_message_boxes.h"
 #include "window_controls.h"
-#include "window_manager_hints.h"
+#include "window_system.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -74,7 +74,7 @@ protected:
     {
         ASSERT_EQ(QGuiApplication::platformName(), u"xcb") << "run under an X server";
         window = std::make_unique<MainWindow>(WindowServices{clock, random, boxes});
-        prepareTopLevel(*window, TopLevel::MainWindow);
+        windowSystem().prepareTopLevel(*window, TopLevel::MainWindow);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         id = static_cast<xcb_window_t>(window->winId());
@@ -215,7 +215,7 @@ TEST(BoxesX11, NoControlBecomesANativeWindow)
         ScriptedRandom random{{randomForPosition(3)}}; // the code ccccc
         ModalMessageBoxes boxes;
         MainWindow window({clock, random, boxes});
-        prepareTopLevel(window, TopLevel::MainWindow);
+        windowSystem().prepareTopLevel(window, TopLevel::MainWindow);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const auto id = static_cast<xcb_window_t>(window.winId());

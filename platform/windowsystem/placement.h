@@ -4,7 +4,7 @@
 #pragma once
 
 // Where a top-level window goes, by its frame as the window system knows it;
-// shared by the window-system files of each platform.
+// shared by the backends, and by a box that resizes itself on its screen.
 
 #include <QRect>
 
@@ -21,5 +21,9 @@ QRect frameOf(const QWidget &window);
 // the screen, or on the frame of the window it belongs to, kept on that
 // window's screen.
 void placeCentred(QWidget &window, const QWidget *over = nullptr);
+
+// The frame moved as little as it takes to lie inside the available area;
+// where it is larger, its top left corner is kept inside.
+QRect keptInside(QRect frame, const QRect &available);
 
 } // namespace quistel::placement

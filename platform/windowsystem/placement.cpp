@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
-#include "window_placement.h"
-
-#include "window_manager_hints.h"
+#include "placement.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace quistel::placement {
 
@@ -24,6 +23,15 @@ QScreen *screenForNewWindow()
 }
 
 } // namespace
+
+QRect keptInside(QRect frame, const QRect &available)
+{
+    frame.moveLeft(std::clamp(frame.left(), available.left(),
+                              std::max(available.left(), available.right() - frame.width() + 1)));
+    frame.moveTop(std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() - frame.height() + 1)));
+    return frame;
+}
 
 QRect frameOf(const QWidget &window)
 {

@@ -1,18 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The quistel team
 // SPDX-License-Identifier: MIT
 
-// The window-manager hints and the placement on X11, through xcb. Each call
-// does nothing when the program runs on another platform (Wayland) from the
-// same binary.
+// The window system on X11, through xcb: the window manager's hints, the
+// frame's centring once the window manager has framed it, the taskbar entry
+// and the keyboard.
 
-#include "window_manager_hints.h"
-#include "window_placement.h"
+#include "backends.h"
+#include "null/null_window_system.h"
+#include "placement.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -57,23 +59,10 @@ constexpr std::uint32_t kMwmFuncClose = 32;
 constexpr std::uint32_t kMwmDecorBorder = 2;
 constexpr std::uint32_t kMwmDecorTitle = 8;
 
-// The X server's connection, on the X11 platform only: others (offscreen)
-// may offer the interface without a connection behind it.
-xcb_connection_t *x11Connection()
+// Asks the window manager to keep the window off the taskbar and the pager
+// and to offer it neither resize, minimise nor maximise; before it is shown.
+void keepOffTaskbarAndFixed(xcb_connection_t *connection, QWidget &window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
-
-void keepOffTaskbarAndFixed(QWidget &window)
-{
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
     const auto id = static_cast<xcb_window_t>(nativeWindowId(window));
 
     const auto [netWmState, skipTaskbar, skipPager, motif] =
@@ -95,8 +84,6 @@ void keepOffTaskbarAndFixed(QWidget &window)
     xcb_flush(connection);
 }
 
-namespace {
-
 // A property's value as text, empty where it is not set.
 QString textProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
                      xcb_atom_t type)
@@ -113,13 +100,10 @@ QString textProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom
                              xcb_get_property_value_length(reply.get()));
 }
 
-} // namespace
-
-QString windowManagerName()
+// The window manager's name, as it announces itself on the root window
+// (_NET_SUPPORTING_WM_CHECK); empty where none has.
+QString windowManagerName(xcb_connection_t *connection)
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return {};
     const auto [check, name, utf8] =
         internAtoms<3>(connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"});
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -134,8 +118,6 @@ QString windowManagerName()
         *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
     return textProperty(connection, supporting, name, utf8);
 }
-
-namespace {
 
 // The root of the window's own screen (with DISPLAY=:N.1 not the first's).
 xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
@@ -230,23 +212,16 @@ private:
 };
 
 // Centres the window's frame once it is framed, on the screen or over its owner.
-void centreOnceFramed(QWidget &window, const QWidget *over)
+void centreOnceFramed(xcb_connection_t *connection, QWidget &window, const QWidget *over)
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
     const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
     new FrameCentring(window, over, static_cast<xcb_window_t>(nativeWindowId(window)),
                       frameExtents);
 }
 
-} // namespace
-
-void listOnTaskbar(QWidget &window, bool listed)
+// Asks the window manager to list the window on the taskbar, or not.
+void askToList(xcb_connection_t *connection, QWidget &window, bool listed)
 {
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return;
     const auto [netWmState, skipTaskbar] =
         internAtoms<2>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"});
     // Once the window is managed its state is the window manager's: ask it.
@@ -269,15 +244,89 @@ void listOnTaskbar(QWidget &window, bool listed)
     xcb_flush(connection);
 }
 
-void centreOnScreen(QWidget &window)
+// Whether the title bars of the window manager of that name centre a title
+// or cut it short, so that leading spaces push the text out of sight.
+bool spacesHideTitleUnder(const QString &windowManager)
 {
-    placeCentred(window);
-    centreOnceFramed(window, nullptr);
+    // Centred: GNOME's and KDE's (mutter, metacity, KWin with Breeze). Cut
+    // short, the text elided: Openbox's, JWM's and IceWM's default themes
+    // at the window's width. Named by the first word (IceWM adds its version).
+    static const QStringList hiding = {QStringLiteral("GNOME"),    QStringLiteral("Mutter"),
+                                       QStringLiteral("Metacity"), QStringLiteral("KWin"),
+                                       QStringLiteral("Openbox"),  QStringLiteral("JWM"),
+                                       QStringLiteral("IceWM")};
+    return hiding.contains(windowManager.section(u' ', 0, 0), Qt::CaseInsensitive);
 }
 
-void centreOver(QWidget &box, const QWidget &owner)
+// The window manager frames a window only once it is mapped, so its frame
+// is centred again then, on the screen or over a box's owner: window
+// managers centre a box's client area, or guess its frame (off by 10 and 42
+// pixels through XWayland under mutter and KWin).
+class X11WindowSystem final : public NullWindowSystem
 {
-    centreOnceFramed(box, &owner);
+public:
+    // connection: the X server's; none where the platform offers no
+    // connection behind its interface, and then it asks nothing.
+    explicit X11WindowSystem(xcb_connection_t *connection) : m_connection(connection) {}
+
+    void centreOnScreen(QWidget &window) override
+    {
+        NullWindowSystem::centreOnScreen(window);
+        if (m_connection)
+            centreOnceFramed(m_connection, window, nullptr);
+    }
+
+    void listOnTaskbar(QWidget &window, bool listed) override
+    {
+        if (m_connection)
+            askToList(m_connection, window, listed);
+    }
+
+    // Asks again a moment later if it must: xfwm4 hands the keyboard to
+    // another program's window then.
+    void takeKeyboardBack(QWidget &window) override
+    {
+        NullWindowSystem::takeKeyboardBack(window);
+        constexpr int kSecondAskMs = 200;
+        QTimer::singleShot(kSecondAskMs, &window, [&window] {
+            if (!window.isActiveWindow())
+                window.activateWindow();
+        });
+    }
+
+    // GNOME's and KDE's title bars clip the title short of an icon and of up
+    // to three buttons: KWin's showed the Good box's title, 144 pixels wide,
+    // as "…".
+    bool titleBarClipsTitle() const override { return true; }
+
+protected:
+    void prepareNative(QWidget &window, TopLevel kind) override
+    {
+        if (kind == TopLevel::MainWindow && m_connection)
+            keepOffTaskbarAndFixed(m_connection, window);
+    }
+
+    bool spacesHideTitle() const override
+    {
+        return m_connection && spacesHideTitleUnder(windowManagerName(m_connection));
+    }
+
+    void centreOver(QWidget &box, const QWidget &owner) override
+    {
+        if (m_connection)
+            centreOnceFramed(m_connection, box, &owner);
+    }
+
+private:
+    xcb_connection_t *m_connection;
+};
+
+} // namespace
+
+std::unique_ptr<WindowSystem> makeX11WindowSystem()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return std::make_unique<X11WindowSystem>(x11 ? x11->connection() : nullptr);
 }
 
 } // namespace quistel
