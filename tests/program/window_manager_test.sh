@@ -10,7 +10,8 @@
 # before once the box is closed, a minimised window is listed until it is
 # restored, and the window manager's close ends the program with status 0.
 # Usage: window_manager_test.sh WM path/to/quistel path/to/first_code [screenshot folder]
-# WM: openbox xfwm4 kwin mutter metacity fluxbox icewm jwm i3
+# WM: one of the program's table of window managers, by its name in lower
+# case (platform/windowsystem/x11/window_managers.txt), that has a command.
 set -uo pipefail
 source "$(dirname "$0")/../support/check.sh"
 source "$(dirname "$0")/../support/display.sh"
@@ -19,20 +20,25 @@ program=$2
 first_code=$3
 shots=${4:-}
 work=$display_work
+row=$(awk -v wm="$wm" '!/^#/ && tolower($1) == wm && $4 != "-"' \
+    "$(dirname "$0")/../../platform/windowsystem/x11/window_managers.txt")
+if [ -z "$row" ]; then
+    echo "unknown window manager $wm" >&2
+    exit 2
+fi
+read -r _ title_bar taskbar_kind started_by <<<"$row"
+read -ra command <<<"$started_by"
 # The title as defined, 25 leading spaces and all; where the title bar
-# centres it (GNOME's, KDE's) or cuts it short (openbox, jwm, icewm), the
-# spaces go.
-case $wm in
-kwin | mutter | metacity | openbox | jwm | icewm) title=Quistel ;;
-*) title="                         Quistel" ;;
-esac
+# centres it or cuts it short, the spaces go.
+title="                         Quistel"
+[ "$title_bar" = keeps ] || title=Quistel
 start_display || exit 1
 
 # --- the window manager, and a taskbar where it has none of its own. Their
 # settings live in the session's home; the taskbars show no clock, so that a
 # picture of one changes only when its list does.
-mkdir -p "$HOME/.fluxbox" "$HOME/.icewm"
-cat >"$work/i3.conf" <<'EOF'
+mkdir -p "$HOME/.fluxbox" "$HOME/.icewm" "$XDG_CONFIG_HOME/i3"
+cat >"$XDG_CONFIG_HOME/i3/config" <<'EOF'
 font pango:DejaVu Sans 8
 EOF
 cat >"$HOME/.fluxbox/init" <<'EOF'
@@ -62,25 +68,10 @@ taskbar_mode = single_desktop
 task_text = 1
 task_icon = 1
 EOF
-case $wm in
-openbox) command=(openbox) ;;
-xfwm4) command=(xfwm4 --compositor=off) ;;
-kwin) command=(kwin_x11) ;;
-mutter) command=(mutter --x11) ;;
-metacity) command=(metacity) ;;
-fluxbox) command=(fluxbox) ;;
-icewm) command=(icewm) ;;
-jwm) command=(jwm) ;;
-i3) command=(i3 -c "$work/i3.conf") ;;
-*)
-    echo "unknown window manager $wm" >&2
-    exit 2
-    ;;
-esac
 # xfwm4 keeps its settings through a session bus.
 [ "$wm" != xfwm4 ] || start_session_bus || exit 1
 start_window_manager "$wm" "${command[@]}" 2>&1 || exit 1
-if [[ ! $wm =~ ^(icewm|fluxbox|jwm)$ ]]; then
+if [ "$taskbar_kind" != own ]; then
     tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
     display_pids+=($!)
     wait_for "xdotool search --classname tint2" 10 || cat "$work/tint2.log"

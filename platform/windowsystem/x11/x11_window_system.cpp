@@ -8,13 +8,13 @@
 #include "backends.h"
 #include "null/null_window_system.h"
 #include "placement.h"
+#include "window_managers.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -245,17 +245,14 @@ void askToList(xcb_connection_t *connection, QWidget &window, bool listed)
 }
 
 // Whether the title bars of the window manager of that name centre a title
-// or cut it short, so that leading spaces push the text out of sight.
+// or cut it short, so that leading spaces push the text out of sight. Named
+// by the first word (IceWM adds its version).
 bool spacesHideTitleUnder(const QString &windowManager)
 {
-    // Centred: GNOME's and KDE's (mutter, metacity, KWin with Breeze). Cut
-    // short, the text elided: Openbox's, JWM's and IceWM's default themes
-    // at the window's width. Named by the first word (IceWM adds its version).
-    static const QStringList hiding = {QStringLiteral("GNOME"),    QStringLiteral("Mutter"),
-                                       QStringLiteral("Metacity"), QStringLiteral("KWin"),
-                                       QStringLiteral("Openbox"),  QStringLiteral("JWM"),
-                                       QStringLiteral("IceWM")};
-    return hiding.contains(windowManager.section(u' ', 0, 0), Qt::CaseInsensitive);
+    const QString first = windowManager.section(u' ', 0, 0);
+    return std::ranges::any_of(kSpacesHideTitle, [&first](QStringView name) {
+        return first.compare(name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // The window manager frames a window only once it is mapped, so its frame
