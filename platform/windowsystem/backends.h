@@ -3,8 +3,8 @@
 
 #pragma once
 
-// The backends built where X11 and Wayland are (one binary serves both),
-// each made by its own folder's file; null/ serves every other platform.
+// The backends built where X11 and Wayland are, each made by its own
+// folder's file, for backend_choice_unix.cpp.
 
 #include <memory>
 

@@ -3,9 +3,6 @@
 
 #include "window_system.h"
 
-#include "backends.h"
-#include "null/null_window_system.h"
-
 #include <QDialog>
 #include <QGuiApplication>
 #include <QString>
@@ -38,20 +35,6 @@ int WindowSystem::runModal(QDialog &box, QWidget *owner)
 QString WindowSystem::shownTitle(const QString &title) const
 {
     return spacesHideTitle() ? title.trimmed() : title;
-}
-
-std::unique_ptr<WindowSystem> makeWindowSystem(QStringView platformName)
-{
-#ifdef QUISTEL_X11_AND_WAYLAND
-    if (platformName == u"xcb")
-        return makeX11WindowSystem();
-    // wayland, wayland-egl
-    if (platformName.startsWith(u"wayland"))
-        return makeWaylandWindowSystem();
-#else
-    Q_UNUSED(platformName)
-#endif
-    return std::make_unique<NullWindowSystem>();
 }
 
 WindowSystem &windowSystem()
