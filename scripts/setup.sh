@@ -57,6 +57,8 @@ cross=(
     # the catalogues, and Qt's own for the exe to carry
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip
+    # Qt's source is patched before it is built
+    patch
     # the installer's pictures, made from the icon
     librsvg2-bin imagemagick
     # the reproducibility check: a second build three days later by the clock

@@ -84,11 +84,13 @@ qt_options=(
     -qt-host-path /usr
 )
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
+# Small changes to Qt's source that leave out what the exe never runs.
+qt_patch=$root/packaging/windows/qt6-base.patch
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 key=$( (
     echo "$qt_version"
     printf '%s\n' "${qt_options[@]}"
-    cat "$toolchain"
+    cat "$toolchain" "$qt_patch"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
 ) | sha256sum | cut -c1-16)
 qt=$cache/qt-windows-$key
@@ -99,6 +101,7 @@ if [ ! -f "$qt/.complete" ]; then
     mkdir -p "$work/src" "$work/build"
     (cd "$work/src" && apt-get source -q "qt6-base=$qt_version" >&2)
     source_dir=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    patch -d "$source_dir" -p1 --forward --quiet <"$qt_patch" >&2
     started=$SECONDS
     (cd "$work/build" &&
         "$source_dir/configure" -prefix "$qt" "${qt_options[@]}" -- \

@@ -39,7 +39,7 @@ tools=(
     "orca|test" "rsvg-convert|test" "icotool|test" "desktop-file-validate|test"
     "appstreamcli|test" "man|test" "lintian|test" "reuse|test" "faketime|test"
     "x86_64-w64-mingw32-windres|test" "x86_64-w64-mingw32-objdump|test"
-    "x86_64-w64-mingw32-g++-posix|cross" "makensis|cross" "zip|cross" "unzip|windows"
+    "x86_64-w64-mingw32-g++-posix|cross" "patch|cross" "makensis|cross" "zip|cross" "unzip|windows"
     "rsvg-convert|cross" "convert|cross"
     "wine|windows" "faketime|windows" "unshare|test" "mcookie|test"
     "debootstrap|roots" "kwin_wayland|test"
