@@ -13,6 +13,7 @@
 #include "window_system.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,9 +21,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -243,6 +246,106 @@ TEST(BoxesX11, NoControlBecomesANativeWindow)
         EXPECT_EQ(nativeControls(window), "") << "after the box";
         EXPECT_EQ(xChildren(id), 0) << "X windows inside the window after the box";
     }
+}
+
+xcb_window_t rootWindow()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+// The window the window manager has made the active one.
+xcb_window_t activeWindow()
+{
+    const auto values = property(rootWindow(), "_NET_ACTIVE_WINDOW");
+    return values.empty() ? xcb_window_t{XCB_WINDOW_NONE} : values.front();
+}
+
+// Asks the window manager to activate the window as a taskbar does (source
+// 2), which it grants whatever the window that has the keyboard.
+void activateAsTaskbar(xcb_window_t window)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection(), 0, rootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection());
+}
+
+// Waits for the window manager to make the window the active one, without
+// running the event loop: the program's timers and X events wait meanwhile.
+bool madeActiveWhileHeld(xcb_window_t window)
+{
+    const QDeadlineTimer deadline(5000);
+    while (activeWindow() != window) {
+        if (deadline.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Another window takes the keyboard right after the program asked for it
+// back on closing a box (xfwm4 hands it to another program's window then,
+// at times): the program asks once more, a moment later, and gets it. The
+// order is made, not hoped for: the event loop is held while the window
+// manager grants the program's ask and then the other window's, and the
+// program then reads its X events with its timers held, so that it has seen
+// the keyboard go before its second ask is due, however long the window
+// manager took. The other window is one of the test's own, so that the
+// program sees the keyboard leave at once (for another program's window
+// the toolkit waits 100 ms for it to come back first).
+TEST(KeyboardX11, AsksAgainWhenAnotherWindowTakesItAsABoxCloses)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb") << "run under an X server";
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.resize(120, 80);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const auto otherId = static_cast<xcb_window_t>(other.winId());
+
+    FixedClock clock;
+    ScriptedRandom random;
+    ModalMessageBoxes boxes;
+    MainWindow window({clock, random, boxes});
+    prepareTopLevel(window, TopLevel::MainWindow);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto id = static_cast<xcb_window_t>(window.winId());
+
+    // The Error box for the empty entry, closed by its OK once it is open.
+    QTimer finder;
+    QObject::connect(&finder, &QTimer::timeout, &window, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        finder.stop();
+        box->button(QMessageBox::Ok)->click();
+    });
+    finder.start(20);
+    WindowControls(window).okButton()->click(); // returns once the box is gone
+    xcb_flush(connection());                    // the program's first ask, sent
+    ASSERT_TRUE(madeActiveWhileHeld(id)) << "the program's first ask is granted";
+    activateAsTaskbar(otherId); // after the first ask, on the same connection
+    ASSERT_TRUE(madeActiveWhileHeld(otherId)) << "the other window takes the keyboard";
+    const QDeadlineTimer deadline(5000);
+    while (QApplication::activeWindow() != &other && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(QApplication::activeWindow(), &other) << "the program sees the keyboard go";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == id; }, 5000))
+        << "the keyboard stays with the other window";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 } // namespace
