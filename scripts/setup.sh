@@ -44,6 +44,8 @@ test=(
     kwin-wayland
     # what a screen reader reads, over AT-SPI, and what Orca says
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher
+    # the Persian locale's sources, compiled for Orca on a Persian desktop
+    locales
     # icons, desktop integration, the manual page, the package and Windows resources
     librsvg2-bin icoutils desktop-file-utils appstream man-db lintian
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev

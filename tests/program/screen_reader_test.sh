@@ -28,7 +28,7 @@ en)
 fa)
     source "$here/../support/persian_locale.sh"
     persian_locale "$work/locales" || exit 1
-    export LANGUAGE=fa LANG=fa_IR.UTF-8
+    export LOCPATH=$work/locales LANGUAGE=fa LANG=fa_IR.UTF-8
     change='تغییر کد' about='درباره\.\.\.' ok='تأیید' entry_name='ورودی کد'
     case_note='حساس به حروف کوچک و بزرگ' button='دکمهٔ فشاری' text='متن' alert='آژیر'
     ;;
@@ -59,7 +59,8 @@ log=$work/orca.log
 /usr/bin/python3 "$here/orca_with_live_log.py" --disable braille \
     --debug-file="$log" >"$work/orca.out" 2>&1 &
 display_pids+=($!)
-if ! wait_for "grep -q \"SPEECH OUTPUT: 'Screen reader on.'\" '$log'" 30; then
+# Its first words say it is on ("Screen reader on.", in its language).
+if ! wait_for "grep -q \"SPEECH OUTPUT: '\" '$log'" 30; then
     echo "FAILED: Orca did not start:"
     cat "$work/orca.out"
     tail -n 20 "$log"

@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The quistel team
 # SPDX-License-Identifier: MIT
 
-# persian_locale FOLDER: compiles fa_IR.UTF-8 into FOLDER, which the machine
-# may not have installed, and exports LOCPATH so that programs find it
-# (Wine takes its display language from it, Python its locale).
+# persian_locale FOLDER: compiles fa_IR.UTF-8, which the machine may not
+# have, into FOLDER; programs started with LOCPATH=FOLDER find it (Wine
+# takes its display language from it, Python its locale).
 persian_locale()
 {
     mkdir -p "$1"
@@ -12,5 +12,4 @@ persian_locale()
         echo "FAILED: the Persian locale could not be compiled (localedef, from locales)"
         return 1
     fi
-    export LOCPATH=$1
 }
