@@ -15,6 +15,7 @@ here=$(dirname "$0")
 source "$here/../support/check.sh"
 source "$here/../support/display.sh"
 source "$here/../support/wine_prefix.sh"
+source "$here/../support/persian_locale.sh"
 build=$(cd "$1" && pwd)
 installer=$(ls "$build"/quistel-*-win64.exe)
 probe=$build/window_probe.exe
@@ -39,6 +40,11 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\quistel'
 default_dir="$WINEPREFIX/drive_c/Program Files/quistel"
 start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 
+has_bits() { [[ $1 =~ ^0x[0-9a-fA-F]+$ ]] && (($1 & $2)); }
+EX_RTLREADING=0x00002000 EX_LAYOUTRTL=0x00400000
+# The language the installer is started in (an env command), none for the
+# machine's.
+speaks=()
 # The texts of a visible window's controls (waits up to 30 s for it).
 texts() { timeout 60 wine "$probe" texts "$1" 2>/dev/null | tr -d '\r'; }
 entry() { timeout 60 wine reg query "$key" 2>/dev/null | tr -d '\r'; }
@@ -80,7 +86,7 @@ start_program()
 # should it not end within the bound).
 run_installer()
 {
-    wine "$installer" "$@" >/dev/null 2>&1 &
+    "${speaks[@]}" wine "$installer" "$@" >/dev/null 2>&1 &
     installer_pid=$!
 }
 installer_status()
@@ -144,34 +150,66 @@ run_line "the entry's silent uninstall while the program runs" "$quiet"
 check "the entry's silent uninstall while the program runs fails with status 2 (status $?)" test $? -eq 2
 check "and leaves the installation as it was" test "$(state "$default_dir")" = "$installed"
 
-# Asked, the user cancels.
-run_installer
-box=$(texts "$setup_title")
-check "the installer asks to close the program first" grep -q '^Quistel is running' <<<"$box"
-check "with Retry and Cancel" eval "grep -q '^&Retry$' <<<\"\$box\" && grep -q '^Cancel$' <<<\"\$box\""
-press "$setup_title" Escape
-installer_status "the installer, answered Cancel"
-check "Cancel ends the installer with a failure, status 2 (status $?)" test $? -eq 2
-check "and leaves the installation as it was" test "$(state "$default_dir")" = "$installed"
+# In each language the installer speaks, English and Persian (Wine takes
+# the display language from the locale, compiled for the test): asked while
+# the program runs, the user cancels; asked again, the user closes the
+# program and retries, then takes the pages' default answers: Next, Next,
+# Install, Finish. A row: the language|its locale|the title the installer's
+# windows start with|the question's start|Retry|Cancel|Next|Browse|Install|
+# Finish|its reading order. (Wine 8 has no Persian Retry of its own.)
+persian_locale "$work/locales"
+while IFS='|' read -r -u 3 language locale setup_title question retry cancel next browse install \
+    finish order; do
+    speaks=()
+    [ -z "$locale" ] || speaks=(env LOCPATH="$work/locales" LC_ALL="$locale")
+    kill -0 "$program_pid" 2>/dev/null ||
+        check "in $language, the program runs again" start_program "$default_dir"
+    run_installer
+    box=$(texts "$setup_title")
+    check "in $language, the installer asks to close the program first" \
+        grep -qF -- "$question" <<<"$box"
+    check "in $language, with $retry and $cancel" \
+        eval "grep -qxF -- '$retry' <<<\"\$box\" && grep -qxF -- '$cancel' <<<\"\$box\""
+    exstyle=$(timeout 60 wine "$probe" info "$setup_title" 2>/dev/null | tr -d '\r' | sed -n 's/^exstyle //p')
+    if [ "$order" = rtl ]; then
+        check "in $language, the question is mirrored ($exstyle)" has_bits "$exstyle" $EX_LAYOUTRTL
+    else
+        check "in $language, the question is not mirrored ($exstyle)" \
+            eval "test -n '$exstyle' && ! has_bits '$exstyle' $EX_LAYOUTRTL"
+    fi
+    press "$setup_title" Escape
+    installer_status "the installer in $language, answered Cancel"
+    check "in $language, Cancel ends the installer with a failure, status 2 (status $?)" test $? -eq 2
+    check "and leaves the installation as it was" test "$(state "$default_dir")" = "$installed"
 
-# Asked again, the user closes the program and retries; then the pages'
-# default answers: Next, Next, Install, Finish.
-run_installer
-texts "$setup_title" | grep -q '^Quistel is running'
-wine_step 60 "the program is closed" "$probe" close "$title"
-wait_for "! kill -0 $program_pid" 30
-press "$setup_title" Return
-check "after Retry, the welcome page" wait_for "texts '$setup_title' | grep -q '^&Next >$'" 30
-press "$setup_title" Return
-check "the folder page" wait_for "texts '$setup_title' | grep -q '^B&rowse...$'" 30
-press "$setup_title" Return
-check "the Start-menu page" wait_for "texts '$setup_title' | grep -q '^&Install$'" 30
-press "$setup_title" Return
-check "the last page" wait_for "texts '$setup_title' | grep -q '^&Finish$'" 60
-press "$setup_title" Return
-installer_status "the installer, answered Retry and then each page's default"
-check "the install ends well (status $?)" test $? -eq 0
-check "and the installation is whole, as before" test "$(state "$default_dir")" = "$installed"
+    run_installer
+    texts "$setup_title" | grep -qF -- "$question"
+    wine_step 60 "the program is closed" "$probe" close "$title"
+    wait_for "! kill -0 $program_pid" 30
+    press "$setup_title" Return
+    check "in $language, after Retry, the welcome page" \
+        wait_for "texts '$setup_title' | grep -qxF -- '$next'" 30
+    exstyle=$(timeout 60 wine "$probe" info "$setup_title" 2>/dev/null | tr -d '\r' | sed -n 's/^exstyle //p')
+    if [ "$order" = rtl ]; then
+        check "in $language, the pages read right to left ($exstyle)" has_bits "$exstyle" $EX_RTLREADING
+    else
+        check "in $language, the pages read left to right ($exstyle)" \
+            eval "test -n '$exstyle' && ! has_bits '$exstyle' $EX_RTLREADING"
+    fi
+    press "$setup_title" Return
+    check "in $language, the folder page" wait_for "texts '$setup_title' | grep -qxF -- '$browse'" 30
+    press "$setup_title" Return
+    check "in $language, the Start-menu page" wait_for "texts '$setup_title' | grep -qxF -- '$install'" 30
+    press "$setup_title" Return
+    check "in $language, the last page" wait_for "texts '$setup_title' | grep -qxF -- '$finish'" 60
+    press "$setup_title" Return
+    installer_status "the installer in $language, answered Retry and then each page's default"
+    check "in $language, the install ends well (status $?)" test $? -eq 0
+    check "and the installation is whole, as before" test "$(state "$default_dir")" = "$installed"
+done 3<<'ROWS'
+English||Quistel Setup*|Quistel is running|&Retry|Cancel|&Next >|B&rowse...|&Install|&Finish|ltr
+Persian|fa_IR.UTF-8|نصب Quistel*|کوئیستل در حال اجراست|&Retry|انصراف|&بعد|&مرور...|&نصب|&پایان|rtl
+ROWS
 
 # --- an install that fails part-way (the drive fills) leaves the earlier one
 # as it was. Needs root for the small drive.

@@ -13,6 +13,7 @@ here=$(dirname "$0")
 source "$here/../support/check.sh"
 source "$here/../support/display.sh"
 source "$here/../support/wine_prefix.sh"
+source "$here/../support/persian_locale.sh"
 build=$(cd "$1" && pwd)
 exe=$build/quistel.exe
 probe=$build/window_probe.exe
@@ -225,9 +226,7 @@ wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/d
 # Persian and read right to left; the window mirrored: Close at the right,
 # where About ... is in English.
 locales=$work/locales
-mkdir -p "$locales"
-localedef -i fa_IR -f UTF-8 "$locales/fa_IR.UTF-8" 2>/dev/null
-check "the Persian locale is compiled" test -d "$locales/fa_IR.UTF-8"
+check "the Persian locale is compiled" persian_locale "$locales"
 error_fa="خطا"
 # Bash warns of a locale it cannot set itself; Wine finds it by LOCPATH.
 if LOCPATH=$locales LC_ALL=fa_IR.UTF-8 start 2>/dev/null; then
