@@ -236,8 +236,20 @@ if check "$compositor, natively: the window opens" wait_for locate 30; then
                 [ "$sx" -ge "$x" ] && [ "$sx" -lt $((x + w)) ] &&
                     [ "$sy" -ge "$y" ] && [ "$sy" -lt $((y + h)) ] || break
             done
-            # Held a moment, as a hand holds it.
-            xdotool mousemove "$sx" "$sy" mousedown 1 sleep 0.2 mouseup 1
+            # Held as a hand holds it. Where the compositor gives the window
+            # the keyboard (KWin 5.27 and mutter 43, on the press), until the
+            # box has it back (or 5 s): mutter grants the box's ask only with
+            # the press's serial, so the program must have read the press
+            # before the release comes, and a hold of 0.2 s was not always
+            # enough under load. (A press and release read together strand
+            # the keyboard there: the toolkit asks with the release's serial.)
+            xdotool mousemove "$sx" "$sy" mousedown 1
+            if grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+                sleep 0.2
+            else
+                wait_for "test \$(entered) -gt $((entered_before + 1))" 5
+            fi
+            xdotool mouseup 1
             if ! grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
                 check "$compositor, natively: a click on the window gives it the keyboard" \
                     wait_for "test \$(entered) -gt $entered_before" 10
