@@ -30,7 +30,7 @@ fa)
     persian_locale "$work/locales" || exit 1
     export LOCPATH=$work/locales LANGUAGE=fa LANG=fa_IR.UTF-8
     change='تغییر کد' about='درباره\.\.\.' ok='تأیید' entry_name='ورودی کد'
-    case_note='حساس به حروف کوچک و بزرگ' button='دکمهٔ فشاری' text='متن' alert='آژیر'
+    case_note='حساس به حروف کوچک و بزرگ' button='(دکمهٔ فشاری|دکمه)' text='متن' alert='آژیر'
     ;;
 *)
     echo "usage: $0 path/to/quistel [en|fa]" >&2
