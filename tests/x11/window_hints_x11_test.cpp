@@ -299,7 +299,7 @@ bool madeActiveWhileHeld(xcb_window_t window)
 // the keyboard go before its second ask is due, however long the window
 // manager took. The other window is one of the test's own, so that the
 // program sees the keyboard leave at once (for another program's window
-// the toolkit waits 100 ms for it to come back first).
+// the toolkit first waits a moment, 100 ms in Qt 6.8, for it to come back).
 TEST(KeyboardX11, AsksAgainWhenAnotherWindowTakesItAsABoxCloses)
 {
     ASSERT_EQ(QGuiApplication::platformName(), u"xcb") << "run under an X server";
