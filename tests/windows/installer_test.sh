@@ -158,6 +158,18 @@ check "and leaves the installation as it was" test "$(state "$default_dir")" = "
 # windows start with|the question's start|Retry|Cancel|Next|Browse|Install|
 # Finish|its reading order. (Wine 8 has no Persian Retry of its own.)
 persian_locale "$work/locales"
+# order_check RTL LTR BIT: the installer's window has the extended style BIT
+# in a right-to-left language (checked as RTL), and lacks it otherwise (LTR).
+order_check()
+{
+    local exstyle
+    exstyle=$(timeout 60 wine "$probe" info "$setup_title" 2>/dev/null | tr -d '\r' | sed -n 's/^exstyle //p')
+    if [ "$order" = rtl ]; then
+        check "in $language, $1 ($exstyle)" has_bits "$exstyle" "$3"
+    else
+        check "in $language, $2 ($exstyle)" eval "test -n '$exstyle' && ! has_bits '$exstyle' $3"
+    fi
+}
 while IFS='|' read -r -u 3 language locale setup_title question retry cancel next browse install \
     finish order; do
     speaks=()
@@ -170,13 +182,7 @@ while IFS='|' read -r -u 3 language locale setup_title question retry cancel nex
         grep -qF -- "$question" <<<"$box"
     check "in $language, with $retry and $cancel" \
         eval "grep -qxF -- '$retry' <<<\"\$box\" && grep -qxF -- '$cancel' <<<\"\$box\""
-    exstyle=$(timeout 60 wine "$probe" info "$setup_title" 2>/dev/null | tr -d '\r' | sed -n 's/^exstyle //p')
-    if [ "$order" = rtl ]; then
-        check "in $language, the question is mirrored ($exstyle)" has_bits "$exstyle" $EX_LAYOUTRTL
-    else
-        check "in $language, the question is not mirrored ($exstyle)" \
-            eval "test -n '$exstyle' && ! has_bits '$exstyle' $EX_LAYOUTRTL"
-    fi
+    order_check "the question is mirrored" "the question is not mirrored" $EX_LAYOUTRTL
     press "$setup_title" Escape
     installer_status "the installer in $language, answered Cancel"
     check "in $language, Cancel ends the installer with a failure, status 2 (status $?)" test $? -eq 2
@@ -189,13 +195,7 @@ while IFS='|' read -r -u 3 language locale setup_title question retry cancel nex
     press "$setup_title" Return
     check "in $language, after Retry, the welcome page" \
         wait_for "texts '$setup_title' | grep -qxF -- '$next'" 30
-    exstyle=$(timeout 60 wine "$probe" info "$setup_title" 2>/dev/null | tr -d '\r' | sed -n 's/^exstyle //p')
-    if [ "$order" = rtl ]; then
-        check "in $language, the pages read right to left ($exstyle)" has_bits "$exstyle" $EX_RTLREADING
-    else
-        check "in $language, the pages read left to right ($exstyle)" \
-            eval "test -n '$exstyle' && ! has_bits '$exstyle' $EX_RTLREADING"
-    fi
+    order_check "the pages read right to left" "the pages read left to right" $EX_RTLREADING
     press "$setup_title" Return
     check "in $language, the folder page" wait_for "texts '$setup_title' | grep -qxF -- '$browse'" 30
     press "$setup_title" Return

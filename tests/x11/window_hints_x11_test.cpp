@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -198,6 +199,23 @@ int xChildren(xcb_window_t window)
     return reply ? xcb_query_tree_children_length(reply.get()) : -1;
 }
 
+// Once the modal box is open, calls whileOpen and clicks the box's OK; the
+// finder polls for it.
+void clickOkOnceOpen(QTimer &finder, QObject &context, std::function<void()> whileOpen = {})
+{
+    QObject::connect(&finder, &QTimer::timeout, &context,
+                     [&finder, whileOpen = std::move(whileOpen)] {
+                         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                         if (!box || !box->isVisible())
+                             return;
+                         finder.stop();
+                         if (whileOpen)
+                             whileOpen();
+                         box->button(QMessageBox::Ok)->click();
+                     });
+    finder.start(20);
+}
+
 struct BoxRow
 {
     const char *name;
@@ -230,16 +248,10 @@ TEST(BoxesX11, NoControlBecomesANativeWindow)
         std::string whileOpen = "no box";
         int xWhileOpen = -1;
         QTimer finder;
-        QObject::connect(&finder, &QTimer::timeout, &window, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            finder.stop();
+        clickOkOnceOpen(finder, window, [&] {
             whileOpen = nativeControls(window);
             xWhileOpen = xChildren(id);
-            box->button(QMessageBox::Ok)->click();
         });
-        finder.start(20);
         (controls.*row.button)()->click(); // returns once the box is gone
         EXPECT_EQ(whileOpen, "") << "while the box is open";
         EXPECT_EQ(xWhileOpen, 0) << "X windows inside the window while the box is open";
@@ -323,14 +335,7 @@ TEST(KeyboardX11, AsksAgainWhenAnotherWindowTakesItAsABoxCloses)
 
     // The Error box for the empty entry, closed by its OK once it is open.
     QTimer finder;
-    QObject::connect(&finder, &QTimer::timeout, &window, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        finder.stop();
-        box->button(QMessageBox::Ok)->click();
-    });
-    finder.start(20);
+    clickOkOnceOpen(finder, window);
     WindowControls(window).okButton()->click(); // returns once the box is gone
     xcb_flush(connection());                    // the program's first ask, sent
     ASSERT_TRUE(madeActiveWhileHeld(id)) << "the program's first ask is granted";
