@@ -7,11 +7,15 @@ Prints one "ok: ..." or "FAILED: ..." line per check and exits 1 when any
 check failed. Run on the session bus the program uses.
 """
 
+import os
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from controls import by_role_and_name, find_app, walk  # noqa: E402
 
 failed = 0
 
@@ -20,36 +24,6 @@ def check(what, good):
     global failed
     print(("ok: " if good else "FAILED: ") + what)
     failed += 0 if good else 1
-
-
-def find_app(name, seconds=30):
-    end = time.time() + seconds
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def walk(accessible):
-    yield accessible
-    for child in accessible:
-        if child is not None:
-            yield from walk(child)
-
-
-# Roles by their AT-SPI value: the names change between releases
-# (at-spi2-core 2.56 says "button" where 2.46 says "push button").
-ROLES = {"push button": pyatspi.ROLE_PUSH_BUTTON, "text": pyatspi.ROLE_TEXT,
-         "label": pyatspi.ROLE_LABEL}
-
-
-def by_role_and_name(app, role, name):
-    for accessible in walk(app):
-        if accessible.getRole() == ROLES[role] and accessible.name == name:
-            return accessible
-    return None
 
 
 def text_attributes(accessible):

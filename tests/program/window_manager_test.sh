@@ -4,11 +4,13 @@
 
 # The built program under one of the X11 window managers people run, with
 # another program's window focused first, as a terminal's would be: the
-# keyboard goes to the entry at once and again after a message box, the frame
-# is centred on the work area, no taskbar lists it (tint2, or the window
-# manager's own), each box's title reads whole and the window is drawn as
-# before once the box is closed, a minimised window is listed until it is
-# restored, and the window manager's close ends the program with status 0.
+# keyboard goes to the entry at once and again after a message box (what the
+# entry holds read over AT-SPI), the frame is centred on the work area, no
+# taskbar lists it (tint2, or the window manager's own), each box's title
+# reads whole and the window is drawn as before once the box is closed, a
+# minimised window is listed until it is restored, and the window manager's
+# close ends the program with status 0. The program's own hints are the X11
+# test's (tests/x11/).
 # Usage: window_manager_test.sh WM path/to/quistel path/to/first_code [screenshot folder]
 # WM: one of the program's table of window managers, by its name in lower
 # case (platform/windowsystem/x11/window_managers.txt), that has a command.
@@ -32,6 +34,9 @@ read -ra command <<<"$started_by"
 # centres it or cuts it short, the spaces go.
 title="                         Quistel"
 [ "$title_bar" = keeps ] || title=Quistel
+# A session bus (xfwm4 keeps its settings through one) with accessibility
+# on, over which the entry's text is read.
+start_session_bus --accessibility || exit 1
 start_display || exit 1
 
 # --- the window manager, and a taskbar where it has none of its own. Their
@@ -68,8 +73,6 @@ taskbar_mode = single_desktop
 task_text = 1
 task_icon = 1
 EOF
-# xfwm4 keeps its settings through a session bus.
-[ "$wm" != xfwm4 ] || start_session_bus || exit 1
 start_window_manager "$wm" "${command[@]}" 2>&1 || exit 1
 if [ "$taskbar_kind" != own ]; then
     tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
@@ -82,13 +85,9 @@ fi
 taskbar() { import -window root -crop 1024x30+0+738 +repage "$work/$1.png"; }
 # Pixels that differ between two pictures.
 differing() { compare -metric AE -fuzz 15% "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
-# Dark pixels in the entry box's inner area (a typed character adds many).
-entry_ink()
-{
-    import -window "$window" "$work/entry.png"
-    convert "$work/entry.png" -crop 121x13+52+123 +repage -colorspace Gray -threshold 50% \
-        -format '%[fx:round(w*h*(1-mean))]' info:
-}
+# What the entry holds, and a wait until it holds the given text.
+entry_text() { control text "Code entry" text; }
+entry_reads() { wait_for "test \"\$(entry_text)\" = '$1'" 5; }
 # The window that has the keyboard is the given one (or inside it); ours by default.
 focused_here()
 {
@@ -119,20 +118,17 @@ taskbar before
 # --- the window
 # On a stopped clock, so that the code is known for the Good box.
 mapfile -t clock < <(stopped_clock "$program")
-if ! open_window "^${title}\$" env "${clock[@]}" "$program"; then
-    echo "FAILED: $wm: the window appears; the program said:"
+if ! check "$wm: window appears" open_window "^${title}\$" env "${clock[@]}" "$program"; then
+    echo "the program said:"
     cat "$work/program.log"
     exit 1
 fi
-check "$wm: window appears" true
 check "$wm: titled \"$title\"" test "$(xdotool getwindowname "$window")" = "$title"
 sleep 1
 check "$wm: the window has the keyboard when it opens" wait_for focused_here 5
-ink=$(entry_ink)
 xdotool type --delay 30 WWW
-sleep 0.5
-typed=$(entry_ink)
-check "$wm: typing reaches the entry ($ink then $typed dark pixels)" test "$typed" -gt $((ink + 40))
+entry_reads WWW
+check "$wm: typing reaches the entry (it reads \"$(entry_text)\")" test "$(entry_text)" = WWW
 
 geometry=$(xwininfo -id "$window")
 size="$(sed -n 's/^ *Width: //p' <<<"$geometry") x $(sed -n 's/^ *Height: //p' <<<"$geometry")"
@@ -145,8 +141,6 @@ dy=$((fy + fh / 2 - (ay + ah / 2)))
 check "$wm: frame ${fw}x${fh} centred on the work area (off by $dx, $dy)" \
     test ${dx#-} -le 3 -a ${dy#-} -le 3
 
-state=$(xprop -id "$window" _NET_WM_STATE)
-check "$wm: states skip-taskbar" grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state"
 [ -n "$shots" ] && import -window root "$shots/$wm.png"
 # With the other window active again, as it was before: an entry of ours
 # would be the only change.
@@ -181,10 +175,9 @@ sleep 0.5
 check "$wm: the window has the keyboard again" wait_for focused_here 5
 xdotool key shift+Tab End
 xdotool type --delay 30 WW
-sleep 0.5
-more=$(entry_ink)
-check "$wm: typing reaches the entry again ($typed then $more dark pixels)" \
-    test "$more" -gt $((typed + 25))
+entry_reads WWWWW
+check "$wm: typing reaches the entry again (it reads \"$(entry_text)\")" \
+    test "$(entry_text)" = WWWWW
 
 # --- each box (Good, Error, About ...): its title reads whole in its title
 # bar, and once it is closed the window is drawn as before, none of its
@@ -257,31 +250,23 @@ done
 # --- where the window manager offers minimise whatever the hints say, a
 # minimised window is listed on the taskbar until it is restored
 if grep -q _NET_WM_ACTION_MINIMIZE <<<"$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)"; then
-    xdotool windowminimize "$window" 2>/dev/null
-    check "$wm: minimised" wait_for "xprop -id $window WM_STATE | grep -q Iconic" 5
-    check "$wm: minimised, it is listed on the taskbar" \
-        wait_for "! xprop -id $window _NET_WM_STATE | grep -q SKIP_TASKBAR" 5
-    wmctrl -i -a "$window"
-    check "$wm: restored" wait_for "xprop -id $window WM_STATE | grep -q Normal" 5
-    check "$wm: restored, it is off the taskbar again" \
-        wait_for "xprop -id $window _NET_WM_STATE | grep -q SKIP_TASKBAR" 5
+    for round in "" " again"; do
+        xdotool windowminimize "$window" 2>/dev/null
+        check "$wm: minimised$round" wait_for "xprop -id $window WM_STATE | grep -q Iconic" 5
+        check "$wm: minimised$round, it is listed on the taskbar" \
+            wait_for "! xprop -id $window _NET_WM_STATE | grep -q SKIP_TASKBAR" 5
+        wmctrl -i -a "$window"
+        check "$wm: restored$round" wait_for "xprop -id $window WM_STATE | grep -q Normal" 5
+        check "$wm: restored$round, it is off the taskbar again" \
+            wait_for "xprop -id $window _NET_WM_STATE | grep -q SKIP_TASKBAR" 5
+    done
 else
     echo "note: $wm offers no minimise, as the hints ask"
 fi
 
 # --- the window manager's close
 wmctrl -i -c "$window"
-ended=no
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || {
-        ended=yes
-        break
-    }
-    sleep 0.1
-done
-check "$wm: its close ends the program" test $ended = yes
-[ $ended = yes ] || kill "$program_pid"
-ended_within 10 "$wm: the program ends" "$program_pid"
-check "$wm: with status 0" test $? -eq 0
+ended_within 20 "$wm: its close" "$program_pid"
+check "$wm: its close ends the program with status 0" test $? -eq 0
 
 finish

@@ -287,6 +287,23 @@ program_window()
     return 1
 }
 
+# The controls of the program started last, found over AT-SPI by role and
+# accessible name (controls.py), wherever the form puts them; the session
+# bus must have been started with --accessibility.
+#   control ROLE NAME extents|text: "x y width height" on the screen, or its text
+#   click_control ROLE NAME: a click at its centre, as a user's
+control()
+{
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/controls.py" --pid "$program_pid" "$@"
+}
+click_control()
+{
+    local extents x y w h
+    extents=$(control "$1" "$2" extents) || return 1
+    read -r x y w h <<<"$extents"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+
 # stopped_clock PROGRAM: the environment, one NAME=VALUE a line, that runs
 # the program on a clock stopped at 10:00 UTC (stopped_clock_seconds past
 # midnight), so that the code it draws at start is known: first_code

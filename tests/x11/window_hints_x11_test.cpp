@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The window's hints as an X11 window manager reads them, on a real X
-// server with a window manager (tests/x11/under_x_server.sh): one table row
-// a hint, each read from the server, states awaited as the window manager
-// applies them.
+// server with a window manager (tests/x11/under_x_server.sh), each read from
+// the server, states awaited as the window manager applies them. Here only:
+// the program tests check what window managers make of them.
 
 #include "fakes.h"
 #include "main_window.h"
@@ -70,6 +70,8 @@ bool holds(const std::vector<std::uint32_t> &values, const char *atomName)
 constexpr std::uint32_t kFunctionsAndDecorations = 1 | 2;
 constexpr std::uint32_t kMoveAndClose = 4 | 32;
 constexpr std::uint32_t kBorderAndTitle = 2 | 8;
+// WM_NORMAL_HINTS: flags, four unused, then the minimum and the maximum size.
+constexpr std::uint32_t kMinAndMaxSize = 16 | 32;
 
 class WindowHintsX11 : public ::testing::Test
 {
@@ -111,11 +113,16 @@ TEST_F(WindowHintsX11, OpensWithTheHintsOfAFixedToolWindow)
     EXPECT_EQ(motif[0] & kFunctionsAndDecorations, kFunctionsAndDecorations);
     EXPECT_EQ(motif[1], kMoveAndClose) << "moving and closing only: no resize, minimise, maximise";
     EXPECT_EQ(motif[2], kBorderAndTitle);
+    const auto size = property(id, "WM_NORMAL_HINTS");
+    ASSERT_GE(size.size(), 9U);
+    EXPECT_EQ(size[0] & kMinAndMaxSize, kMinAndMaxSize);
+    EXPECT_EQ(std::vector(size.begin() + 5, size.begin() + 9),
+              (std::vector<std::uint32_t>{225, 217, 225, 217}))
+        << "minimum and maximum size, 225 by 217";
 }
 
-// The ICCCM state the window manager gives the window: 1 normal, 3 iconic
-// (minimised), 0 where it has stated none.
-constexpr std::uint32_t kNormal = 1;
+// The ICCCM state the window manager gives the window: 3 iconic
+// (minimised); 1 normal, or 0 where it has stated none.
 constexpr std::uint32_t kIconic = 3;
 std::uint32_t wmState(xcb_window_t window)
 {
@@ -126,36 +133,6 @@ std::uint32_t wmState(xcb_window_t window)
 bool listed(xcb_window_t window)
 {
     return !holds(property(window, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR");
-}
-
-// Where a window manager minimises it anyway, the window is listed on the
-// taskbar so that it can be brought back, and leaves it when restored. Each
-// row awaits both halves of the round trip: the window manager's answer to
-// Qt's request (WM_STATE), and its answer to the program's (the listing).
-struct ListingRow
-{
-    const char *name = "";
-    Qt::WindowStates state;
-    std::uint32_t wmState = kNormal;
-    bool listed = false;
-};
-
-TEST_F(WindowHintsX11, IsOnTheTaskbarOnlyWhileMinimised)
-{
-    const ListingRow rows[] = {
-        {"minimised", Qt::WindowMinimized, kIconic, true},
-        {"restored", Qt::WindowNoState, kNormal, false},
-        {"minimised again", Qt::WindowMinimized, kIconic, true},
-        {"restored again", Qt::WindowNoState, kNormal, false},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        window->setWindowState(row.state);
-        const bool applied =
-            QTest::qWaitFor([&] { return wmState(id) == row.wmState && listed(id) == row.listed; });
-        EXPECT_TRUE(applied) << "WM_STATE " << wmState(id) << ", "
-                             << (listed(id) ? "on the taskbar" : "off the taskbar");
-    }
 }
 
 // Minimised as soon as it is shown, while the program still centres its
