@@ -137,12 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 // Enter, on the main keys or the keypad, presses the button that has the
-// focus, as Space does.
+// focus, as Space does, and does what its click does (OK: the verdict); with
+// Ctrl or Shift it is not a press.
 struct EnterRow
 {
     const char *name;
     QPushButton *(WindowControls::*button)() const;
     Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int presses;
 };
 void PrintTo(const EnterRow &row, std::ostream *os)
 {
@@ -152,43 +155,44 @@ class EnterOnAButton : public WindowFixture<::testing::TestWithParam<EnterRow>>
 {
 };
 
-TEST_P(EnterOnAButton, PressesIt)
+TEST_P(EnterOnAButton, PressesTheFocusedButton)
 {
-    showActive();
-    QPushButton *button = (controls().*GetParam().button)();
-    button->setFocus();
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    QTest::keyClick(button, GetParam().key);
-    EXPECT_TRUE(clicked.count() == 1 || clicked.wait(1000));
-    EXPECT_EQ(clicked.count(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, EnterOnAButton,
-    ::testing::Values(EnterRow{"OK_Return", &WindowControls::okButton, Qt::Key_Return},
-                      EnterRow{"OK_keypad_Enter", &WindowControls::okButton, Qt::Key_Enter},
-                      EnterRow{"Change_Code_Return", &WindowControls::changeCodeButton,
-                               Qt::Key_Return},
-                      EnterRow{"About_Return", &WindowControls::aboutButton, Qt::Key_Return},
-                      EnterRow{"Close_keypad_Enter", &WindowControls::closeButton, Qt::Key_Enter}),
-    RowName());
-
-TEST_F(WindowTest, EnterOnAFocusedButtonDoesWhatItsClickDoes)
-{
+    const EnterRow &row = GetParam();
     showActive();
     type(controls(), u"q7B0x"_s);
-    controls().okButton()->setFocus();
-    QTest::keyClick(controls().okButton(), Qt::Key_Return);
-    for (int waited = 0; waited < 1000 && boxes.shown.empty(); waited += 20)
-        QTest::qWait(20); // the button shows itself pressed first
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].prompt, u"It's Correct!"_s);
-    // With Ctrl or Shift it is not a press.
-    QTest::keyClick(controls().okButton(), Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyClick(controls().okButton(), Qt::Key_Return, Qt::ShiftModifier);
-    QTest::qWait(300);
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    QPushButton *button = (controls().*row.button)();
+    button->setFocus();
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::keyClick(button, row.key, row.modifiers);
+    // A press shows the button pressed for a moment before it clicks; a key
+    // that is none is given as long.
+    constexpr int kPressMs = 1000;
+    clicked.wait(kPressMs);
+    EXPECT_EQ(clicked.count(), row.presses);
+    if (row.button != &WindowControls::okButton)
+        return;
+    std::vector<ShownBox> verdicts(static_cast<std::size_t>(row.presses), kCorrect);
+    for (auto &box : verdicts) {
+        box.owner = &window();
+        box.promptLanguage = QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    EXPECT_EQ(boxes.shown, verdicts);
 }
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EnterOnAButton,
+    ::testing::Values(
+        EnterRow{"OK_Return", &WindowControls::okButton, Qt::Key_Return, kNone, 1},
+        EnterRow{"OK_keypad_Enter", &WindowControls::okButton, Qt::Key_Enter, kNone, 1},
+        EnterRow{"OK_Ctrl_Return", &WindowControls::okButton, Qt::Key_Return, Qt::ControlModifier,
+                 0},
+        EnterRow{"OK_Shift_Return", &WindowControls::okButton, Qt::Key_Return, Qt::ShiftModifier,
+                 0},
+        EnterRow{"Change_Code_Return", &WindowControls::changeCodeButton, Qt::Key_Return, kNone, 1},
+        EnterRow{"About_Return", &WindowControls::aboutButton, Qt::Key_Return, kNone, 1},
+        EnterRow{"Close_keypad_Enter", &WindowControls::closeButton, Qt::Key_Enter, kNone, 1}),
+    RowName());
 
 TEST_F(WindowTest, ChangeCodeLeavesTheEntryAlone)
 {
