@@ -97,17 +97,9 @@ if check "$compositor, XWayland: the window opens through X11" \
         box=$(on_xw program_window '^Error$')
         # Both frames as they are now: the window's may still be taking its
         # title bar when the box opens.
-        box_centred()
-        {
-            local bx by bw bh fx fy fw fh
-            read -r fx fy fw fh < <(on_xw frame_geometry "$window")
-            read -r bx by bw bh < <(on_xw frame_geometry "$box")
-            box_dx=$((bx + bw / 2 - (fx + fw / 2))) box_dy=$((by + bh / 2 - (fy + fh / 2)))
-            test ${box_dx#-} -le 3 -a ${box_dy#-} -le 3
-        }
-        wait_for box_centred 3
+        wait_for "on_xw frames_centred $window $box" 3
         check "$compositor, XWayland: the box's frame is centred on the window's (off by $box_dx, $box_dy)" \
-            box_centred
+            on_xw frames_centred "$window" "$box"
         [ -z "$shots" ] || import -window root "$shots/$compositor-xwayland-box.png"
         xdotool key Return
         check "$compositor, XWayland: Enter closes it" wait_for "! on_xw program_window '^Error\$'" 10
@@ -123,19 +115,7 @@ fi
 kill "$program_pid" 2>/dev/null
 
 # --- natively
-peach='srgb(255,224,192)' # the window's face
 shot() { import -window root "$work/$1.png" 2>/dev/null; }
-# Where the window's client area is: the peach region's bottom left corner.
-client=
-locate()
-{
-    local box w h x y
-    shot screen || return 1
-    box=$(convert "$work/screen.png" -fill black +opaque "$peach" -format '%@' info: 2>/dev/null)
-    IFS='x+' read -r w h x y <<<"$box"
-    [ "${w:-0}" -eq 225 ] || return 1
-    client="$x $((y + h - 217))"
-}
 # WAYLAND_DEBUG names objects interface@id (libwayland 1.21) or
 # interface#id (1.23).
 # Pixels that differ between two pictures, inside a rectangle (x y w h).
@@ -155,7 +135,7 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 \
     >"$work/native.log" 2>&1 &
 program_pid=$!
 display_pids+=("$program_pid")
-if check "$compositor, natively: the window opens" wait_for locate 30; then
+if check "$compositor, natively: the window opens" wait_for locate_client 30; then
     read -r left top <<<"$client"
     cp "$work/screen.png" "$work/before-typing.png"
     xdotool type --delay 30 WWW

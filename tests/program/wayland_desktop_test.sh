@@ -15,17 +15,14 @@ source "$(dirname "$0")/../support/check.sh"
 source "$(dirname "$0")/../support/display.sh"
 program=$1
 work=$display_work
-runtime=$XDG_RUNTIME_DIR
 
 # --- XWayland: weston starts an X server for X11 clients and names it in its log.
 # weston 14 crashes where the X sockets' folder does not exist yet, as on a
 # fresh system before any X server ran: it is made as an X server makes it.
 [ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
-weston --backend=headless-backend.so --xwayland --socket=xw-test --idle-time=0 \
-    >"$work/xwayland-weston.log" 2>&1 &
-display_pids+=($!)
-wait_for "grep -q 'xserver listening on display' '$work/xwayland-weston.log'"
-xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/xwayland-weston.log")
+start_weston xw-test --backend=headless-backend.so --xwayland || exit 1
+wait_for "grep -q 'xserver listening on display' '$work/weston-xw-test.log'"
+xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston-xw-test.log")
 note_x_displays
 check "weston runs XWayland" test -n "$xwayland"
 on_x() { DISPLAY=$xwayland program_window 'Quistel$' >/dev/null; }
@@ -51,13 +48,9 @@ close_window
 # The X screen is larger than weston's window, so that the pointer can enter
 # it: weston follows a pointer only from the moment it enters.
 start_display 1100x800 || exit 1
-weston --backend=x11-backend.so --width=1024 --height=768 --socket=native-test --idle-time=0 \
-    >"$work/weston.log" 2>&1 &
-display_pids+=($!)
-wait_for "test -S '$runtime/native-test'"
+start_weston native-test --backend=x11-backend.so --width=1024 --height=768 || exit 1
 sleep 1
 
-peach='srgb(255,224,192)' # the window's face
 # Clicks at a point of weston's screen, the pointer entering from outside,
 # then rests the pointer in a corner that no window covers (weston draws it,
 # so pictures compared are taken with it there, and the corner is ignored).
@@ -65,18 +58,6 @@ click_at()
 {
     xdotool mousemove 1090 790 sleep 0.2 mousemove "$1" "$2" sleep 0.3 click 1 \
         sleep 0.3 mousemove 1000 740
-}
-# Where the window's client area is: the peach region's bottom left corner
-# (the icon in the title bar holds peach too, so its top is not used).
-client=
-locate()
-{
-    local box w h x y
-    import -window root "$work/screen.png" 2>/dev/null || return 1
-    box=$(convert "$work/screen.png" -fill black +opaque "$peach" -format '%@' info: 2>/dev/null)
-    IFS='x+' read -r w h x y <<<"$box"
-    [ "${w:-0}" -eq 225 ] || return 1
-    client="$x $((y + h - 217))"
 }
 # The title bar's buttons, right to left: close, maximise, minimise, each 18
 # px wide with 5 px between them and 8 px to the right edge, centred in the
@@ -97,14 +78,14 @@ WAYLAND_DISPLAY=native-test QT_QPA_PLATFORM=wayland env -u DISPLAY "$program" \
     >"$work/native.log" 2>&1 &
 pid=$!
 program_pid=$pid
-check "natively, the window opens with its title bar" wait_for locate 30
+check "natively, the window opens with its title bar" wait_for locate_client 30
 for button in maximise minimise; do
     press $button
     check "its $button button leaves the program running" kill -0 "$pid"
-    check "and the window shown again at its size" wait_for locate 10
+    check "and the window shown again at its size" wait_for locate_client 10
 done
 
-# A message box: Tab to OK, Space. Its face is the theme's, not peach, and
+# A message box: Tab to OK, Space. Its face is the theme's, not the window's, and
 # weston places it where it likes: it is what changed on the screen outside
 # the window (whose title only dims).
 cp "$work/screen.png" "$work/before-box.png"
@@ -137,7 +118,7 @@ for button in maximise minimise; do
 done
 xdotool key Return
 check "Enter still closes the box" wait_for "! find_box" 10
-check "the window is still there" locate
+check "the window is still there" locate_client
 close_window
 
 [ "$failed" -eq 0 ] || cat "$work"/*.log

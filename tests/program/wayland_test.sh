@@ -13,11 +13,7 @@ program=$1
 probe=$2
 desktop_entry=$3
 runtime=$XDG_RUNTIME_DIR
-weston --backend=headless-backend.so --socket=quistel-test --idle-time=0 \
-    >"$runtime/weston.log" 2>&1 &
-display_pids+=($!)
-for _ in $(seq 100); do [ -S "$runtime/quistel-test" ] && break; sleep 0.1; done
-check "compositor is up" test -S "$runtime/quistel-test"
+check "compositor is up" start_weston quistel-test --backend=headless-backend.so
 
 out=$(env -u DISPLAY WAYLAND_DISPLAY=quistel-test QT_QPA_PLATFORM=wayland \
     DBUS_SESSION_BUS_ADDRESS=disabled: LD_PRELOAD="$probe" WAYLAND_DEBUG=client \
@@ -29,5 +25,5 @@ check "ended with exit status 0" test "$status" -eq 0
 app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/program.log" | sort -u)
 check "its app id ($app_ids) names its desktop entry" \
     test "$app_ids" = "$(basename "$desktop_entry" .desktop)"
-[ "$failed" -eq 0 ] || cat "$runtime/program.log" "$runtime/weston.log"
+[ "$failed" -eq 0 ] || cat "$runtime/program.log" "$display_work/weston-quistel-test.log"
 finish

@@ -160,15 +160,9 @@ check "$wm: OK shows an Error box" wait_for "program_window '^Error\$'"
 box=$(program_window '^Error$')
 check "$wm: the box has the keyboard" wait_for "focused_here $box" 5
 # Its frame centred on the window's, once the window manager has framed it.
-box_centred()
-{
-    local bx by bw bh
-    read -r bx by bw bh < <(frame_geometry "$box")
-    box_dx=$((bx + bw / 2 - (fx + fw / 2))) box_dy=$((by + bh / 2 - (fy + fh / 2)))
-    test ${box_dx#-} -le 3 -a ${box_dy#-} -le 3
-}
-wait_for box_centred 3
-check "$wm: the box's frame is centred on the window's (off by $box_dx, $box_dy)" box_centred
+wait_for "frames_centred $window $box" 3
+check "$wm: the box's frame is centred on the window's (off by $box_dx, $box_dy)" \
+    frames_centred "$window" "$box"
 xdotool key Return
 check "$wm: the box goes away" wait_for "! program_window '^Error\$'"
 sleep 0.5

@@ -287,6 +287,51 @@ program_window()
     return 1
 }
 
+# start_weston SOCKET OPTION...: weston on the Wayland socket SOCKET, its
+# output in display_work/weston-SOCKET.log; waits until the socket is there,
+# and fails with the log when it is not.
+start_weston()
+{
+    local socket=$1
+    shift
+    weston --socket="$socket" --idle-time=0 "$@" >"$display_work/weston-$socket.log" 2>&1 &
+    display_pids+=($!)
+    if ! wait_for "test -S '$XDG_RUNTIME_DIR/$socket'"; then
+        echo "weston did not start:" >&2
+        cat "$display_work/weston-$socket.log" >&2
+        return 1
+    fi
+}
+
+# locate_client: finds the window's client area on the screen, in a
+# picture of it (display_work/screen.png), as the region of the window's
+# face colour, and sets client to "x y", its top left corner: the region's
+# bottom left corner less the window's height (a title bar the toolkit draws
+# has an icon that holds the colour too, so the region's top is not used).
+# Fails while the region is not the window's width.
+locate_client()
+{
+    local box w h x y
+    import -window root "$display_work/screen.png" 2>/dev/null || return 1
+    box=$(convert "$display_work/screen.png" -fill black +opaque 'srgb(255,224,192)' \
+        -format '%@' info: 2>/dev/null)
+    IFS='x+' read -r w h x y <<<"$box"
+    [ "${w:-0}" -eq 225 ] || return 1
+    # shellcheck disable=SC2034 # the caller's
+    client="$x $((y + h - 217))"
+}
+
+# frames_centred WINDOW BOX: the box's frame is centred on the window's, as
+# both are now, within 3 pixels; sets box_dx and box_dy, how far apart.
+frames_centred()
+{
+    local bx by bw bh fx fy fw fh
+    read -r fx fy fw fh < <(frame_geometry "$1")
+    read -r bx by bw bh < <(frame_geometry "$2")
+    box_dx=$((bx + bw / 2 - (fx + fw / 2))) box_dy=$((by + bh / 2 - (fy + fh / 2)))
+    test ${box_dx#-} -le 3 -a ${box_dy#-} -le 3
+}
+
 # The controls of the program started last, found over AT-SPI by role and
 # accessible name (controls.py), wherever the form puts them; the session
 # bus must have been started with --accessibility.
