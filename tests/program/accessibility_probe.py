@@ -14,6 +14,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The shared look-ups, imported without leaving compiled files in the tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from controls import by_role_and_name, find_app, walk  # noqa: E402
 
