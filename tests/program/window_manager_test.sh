@@ -34,8 +34,7 @@ read -ra command <<<"$started_by"
 # centres it or cuts it short, the spaces go.
 title="                         Quistel"
 [ "$title_bar" = keeps ] || title=Quistel
-# A session bus (xfwm4 keeps its settings through one) with accessibility
-# on, over which the entry's text is read.
+# A session bus with accessibility on, over which the entry's text is read.
 start_session_bus --accessibility || exit 1
 start_display || exit 1
 
@@ -73,6 +72,10 @@ taskbar_mode = single_desktop
 task_text = 1
 task_icon = 1
 EOF
+# Of the window managers only xfwm4 is given the bus: it keeps its settings
+# through one. kwin would start KDE's shortcut service through it, which
+# fails here and holds up kwin's start.
+[ "$wm" = xfwm4 ] || command=(env DBUS_SESSION_BUS_ADDRESS=disabled: "${command[@]}")
 start_window_manager "$wm" "${command[@]}" 2>&1 || exit 1
 if [ "$taskbar_kind" != own ]; then
     tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
