@@ -53,23 +53,21 @@ click()
     dy=$((h - client_h - dx))
     xdotool mousemove --window "$window" $((dx + $1 * scale / 96)) $((dy + $2 * scale / 96)) click 1
 }
-ended_with()
+# ended STEP: the program ends within ten seconds, with status 0.
+ended()
 {
-    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$program_pid" 2>/dev/null && return 1
-    wait "$program_pid"
-    test $? -eq "$1"
+    ended_within 10 "$1" "$program_pid"
+    check "$1 with status 0" test $? -eq 0
 }
 
 # --- the window at 96 dpi
 scale=96
-if ! start; then
-    echo "FAILED: the window appears; the program said:"
+if ! check "the window appears titled 25 spaces and Quistel" start; then
+    echo "the program said:"
     cat "$work/program.log"
     finish
     exit 1
 fi
-check "the window appears titled 25 spaces and Quistel" true
 main=$(describe "$title")
 read -r client_w client_h < <(field client "$main" | tr x ' ')
 check "client area 225 x 217 at 96 dpi (saw ${client_w}x${client_h})" test "${client_w}x${client_h}" = 225x217
@@ -159,13 +157,13 @@ check_box "$about_title" none rtl
 # Close ends the program with status 0; so does Enter on the focused Close
 # (four Tabs from the entry), and the close box.
 click $((16 + 40)) $((184 + 12))
-check "Close ends the program with status 0" ended_with 0
+ended "Close ends the program"
 start
 xdotool key --window "$window" Tab Tab Tab Tab Return
-check "Enter on the focused Close ends it with status 0" ended_with 0
+ended "Enter on the focused Close ends it"
 start
 wmctrl -i -c "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
-check "the close box ends it with status 0" ended_with 0
+ended "the close box ends it"
 
 # --- at 120 dpi
 wine_step 60 "120 dpi is set" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f
@@ -236,7 +234,7 @@ if LOCPATH=$locales LC_ALL=fa_IR.UTF-8 start 2>/dev/null; then
     [ -n "${QUISTEL_SHOTS:-}" ] && import -window root "$QUISTEL_SHOTS/windows-fa-error.png"
     check_box "$error_fa" warning rtl
     click $((128 + 40)) $((184 + 12)) # Close, mirrored
-    check "in Persian, Close is at the right and ends the program with status 0" ended_with 0
+    ended "in Persian, Close is at the right and ends the program"
 else
     check "in Persian the window appears" false
 fi
