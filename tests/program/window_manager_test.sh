@@ -88,18 +88,6 @@ fi
 taskbar() { import -window root -crop 1024x30+0+738 +repage "$work/$1.png"; }
 # Pixels that differ between two pictures.
 differing() { compare -metric AE -fuzz 15% "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
-# The taskbar once it has stopped changing: on a busy machine it draws its
-# entries, and a compositor shows them, late.
-steady_taskbar()
-{
-    taskbar "$1"
-    for _ in $(seq 20); do
-        sleep 0.5
-        taskbar "$1-again"
-        [ "$(differing "$1" "$1-again")" = 0 ] && return
-        mv "$work/$1-again.png" "$work/$1.png"
-    done
-}
 # What the entry holds, and a wait until it holds the given text.
 entry_text() { control text "Code entry" text; }
 entry_reads() { wait_for "test \"\$(entry_text)\" = '$1'" 5; }
@@ -128,7 +116,7 @@ if ! wait_for framed 30; then
 fi
 xdotool windowactivate "$other" 2>/dev/null || xdotool windowfocus "$other"
 sleep 1
-steady_taskbar before
+taskbar before
 
 # --- the window
 # On a stopped clock, so that the code is known for the Good box.
@@ -160,7 +148,8 @@ check "$wm: frame ${fw}x${fh} centred on the work area (off by $dx, $dy)" \
 # With the other window active again, as it was before: an entry of ours
 # would be the only change.
 xdotool windowactivate "$other" 2>/dev/null
-steady_taskbar after
+sleep 1
+taskbar after
 
 check "$wm: the taskbar does not list it ($(differing before after) pixels changed)" \
     test "$(differing before after)" -eq 0
