@@ -101,6 +101,7 @@ focused_here()
 # The window manager's frame: the ancestor of the window that is a child of the root.
 
 # --- another program has the keyboard
+taskbar bare
 xmessage -name other -geometry +20+20 "another program" >/dev/null 2>&1 &
 display_pids+=($!)
 wait_for "xdotool search --onlyvisible --classname other"
@@ -116,7 +117,9 @@ if ! wait_for framed 30; then
 fi
 xdotool windowactivate "$other" 2>/dev/null || xdotool windowfocus "$other"
 sleep 1
-taskbar before
+# Once the taskbar lists it: on a busy machine tint2 draws the entry seconds
+# after the window is framed.
+wait_for "taskbar before && test \"\$(differing bare before)\" != 0" 10
 
 # --- the window
 # On a stopped clock, so that the code is known for the Good box.
