@@ -303,7 +303,7 @@ TEST(KeyboardX11, AsksAgainWhenAnotherWindowTakesItAsABoxCloses)
     ScriptedRandom random;
     ModalMessageBoxes boxes;
     MainWindow window({clock, random, boxes});
-    prepareTopLevel(window, TopLevel::MainWindow);
+    windowSystem().prepareTopLevel(window, TopLevel::MainWindow);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
