@@ -17,6 +17,6 @@ ctest --preset "$preset" -j "$(nproc)"
 if [ "$preset" = default ]; then
     deb=$(scripts/package.sh)
     bash tests/package/deb_test.sh "$deb"
-    # Built again from two clones of the commit, three days apart: the same bytes.
-    [ -n "${QUISTEL_REPRODUCIBLE_PROVED:-}" ] || bash tests/package/reproducible_test.sh deb
+    # Built again from a clone of the commit, three days later: the same bytes.
+    [ -n "${QUISTEL_REPRODUCIBLE_PROVED:-}" ] || bash tests/package/reproducible_test.sh deb "$deb"
 fi

@@ -2,30 +2,33 @@
 # SPDX-FileCopyrightText: 2026 The quistel team
 # SPDX-License-Identifier: MIT
 
-# Two builds of the checkout's commit give the same bytes: one from a shallow
-# clone, the other from a full clone at a longer path, built three days
+# Two builds of the checkout's commit give the same bytes: one from a full
+# clone, the other from a shallow clone at a longer path, built three days
 # later by the clock (libfaketime). Compares what the build script prints.
-# Usage: reproducible_test.sh deb|windows [source folder]
+# Given the files the build script has just made in the checkout itself, and
+# the checkout holding its commit unchanged, that build is the first: the
+# commit is not built once more for it.
+# Usage: reproducible_test.sh deb|windows [FILE...]
 #   deb:     scripts/package.sh, the Debian package
 #   windows: scripts/windows.sh, quistel.exe, the zip and the installer
 #            (Qt for Windows from the cache both share)
 set -uo pipefail
 source "$(dirname "$0")/../support/check.sh"
 kind=$1
-source=$(cd "${2:-$(dirname "$0")/../..}" && pwd)
+shift
+source=$(cd "$(dirname "$0")/../.." && pwd)
 case $kind in
 deb) build=(scripts/package.sh) ;;
 windows) build=(scripts/windows.sh) ;;
 *)
-    echo "usage: $0 deb|windows [source folder]" >&2
+    echo "usage: $0 deb|windows [FILE...]" >&2
     exit 2
     ;;
 esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-git clone -q --depth 1 "file://$source" "$work/first" || exit 1
-git clone -q --no-hardlinks "$source" "$work/a/much/longer/path/second" || exit 1
-git -C "$work/a/much/longer/path/second" -c advice.detachedHead=false checkout -q "$(git -C "$work/first" rev-parse HEAD)"
+second_folder=$work/a/much/longer/path/second
+git clone -q --depth 1 "file://$source" "$second_folder" || exit 1
 
 # made FOLDER [WRAPPER...]: builds there; prints the files made, with their full paths.
 made()
@@ -36,9 +39,16 @@ made()
         return 1
     }
 }
-first=$(made "$work/first") || exit 1
+if [ $# -gt 0 ] && [ -z "$(git -C "$source" status --porcelain)" ]; then
+    echo "the first build: the checkout's own, of $(git -C "$source" rev-parse --short HEAD)"
+    first=$(realpath "$@") || exit 1
+else
+    git clone -q --no-hardlinks "$source" "$work/first" || exit 1
+    git -C "$work/first" -c advice.detachedHead=false checkout -q "$(git -C "$second_folder" rev-parse HEAD)"
+    first=$(made "$work/first") || exit 1
+fi
 # fontconfig's cache must not be rewritten under the fake clock.
-second=$(made "$work/a/much/longer/path/second" env NO_FAKE_STAT=1 faketime -f '+3d') || exit 1
+second=$(made "$second_folder" env NO_FAKE_STAT=1 faketime -f '+3d') || exit 1
 check "both builds made the same files ($(wc -l <<<"$first") of them)" \
     test "$(xargs -n 1 basename <<<"$first")" = "$(xargs -n 1 basename <<<"$second")"
 paste <(echo "$first") <(echo "$second") | while IFS=$'\t' read -r one other; do
