@@ -25,7 +25,11 @@ windows) build=(scripts/windows.sh) ;;
     exit 2
     ;;
 esac
-work=$(mktemp -d)
+# On the checkout's file system, beside its build: the package's
+# Installed-Size counts the folders' sizes, which differ between file
+# systems (CPack's sum; tmpfs and ext4 gave 342 and 409 KiB).
+mkdir -p "$source/build"
+work=$(mktemp -d "$source/build/reproducible.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 second_folder=$work/a/much/longer/path/second
 git clone -q --depth 1 "file://$source" "$second_folder" || exit 1
