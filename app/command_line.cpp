@@ -25,6 +25,19 @@ bool asksWindowsHelp(const QStringList &arguments)
                [](const QString &argument) { return argument == u"/?" || argument == u"-?"; });
 }
 
+// The parser's complaint in the user's language. Qt's own catalogue has its
+// words, but the parser looks them up through an application, which does
+// not exist yet; so they are looked up here, as the parser words them.
+QString parserError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return translate("QCommandLineParser", "Unknown option '%1'.").arg(unknown.first());
+    if (unknown.size() > 1)
+        return translate("QCommandLineParser", "Unknown options: %1.").arg(unknown.join(u", "_s));
+    return parser.errorText();
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -46,7 +59,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         result.action = CommandLine::Action::ShowVersion;
     } else if (!parsed) {
         result.action = CommandLine::Action::Refuse;
-        result.error = parser.errorText();
+        result.error = parserError(parser);
     } else if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Refuse;
         result.error = translate("CommandLine", "Unexpected argument '%1'.")

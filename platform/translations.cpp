@@ -96,8 +96,11 @@ void installTranslations()
 
 QString translate(const char *context, const char *source)
 {
-    if (const QTranslator *program = loaded().program.get()) {
-        if (QString text = program->translate(context, source); !text.isEmpty())
+    const Loaded &translations = loaded();
+    for (const QTranslator *translator : {translations.program.get(), translations.qt.get()}) {
+        if (!translator)
+            continue;
+        if (QString text = translator->translate(context, source); !text.isEmpty())
             return text;
     }
     return QString::fromUtf8(source);

@@ -26,7 +26,8 @@ void loadTranslations(const QStringList &uiLanguages = QLocale::system().uiLangu
 // technology is told the controls speak.
 void installTranslations();
 
-// The text in the loaded language, with or without an application.
+// The text in the loaded language, with or without an application: the
+// program's own, or Qt's (context QCommandLineParser and the like).
 QString translate(const char *context, const char *source);
 
 // The language the program's texts are shown in: English where no catalogue

@@ -32,17 +32,20 @@ lines() { printf '%s\n' "$1" | grep -c .; }
 
 # --- the command line answers without a display
 # In the user's language, as the desktop's variables name it: the first
-# with a catalogue, English where none has one or English comes first.
+# with a catalogue, English where none has one or English comes first; Qt's
+# own words (the unknown option) from its catalogue for that language.
 fa_usage='کاربرد: quistel [گزینه‌ها]'
 fa_failure='quistel: پنجره‌ای باز نمی‌شود: نمایشگر X نیست (DISPLAY تنظیم نشده است).'
 en_failure='quistel: cannot open a window: no X display (DISPLAY is not set).'
-for row in "C|Usage: quistel [options]|$en_failure|LANG=C" \
-    "en_US|Usage: quistel [options]|$en_failure|LANG=en_US.UTF-8" \
-    "fa_IR|$fa_usage|$fa_failure|LANG=fa_IR.UTF-8" \
-    "de_DE|Usage: quistel [options]|$en_failure|LANG=de_DE.UTF-8" \
-    "LANGUAGE=fa:en|$fa_usage|$fa_failure|LANG=en_US.UTF-8 LANGUAGE=fa:en" \
-    "LC_MESSAGES=fa_IR|$fa_usage|$fa_failure|LANG=en_US.UTF-8 LC_MESSAGES=fa_IR.UTF-8"; do
-    IFS='|' read -r name usage failure variables <<<"$row"
+en_refusal="quistel: Unknown option 'bogus'."
+fa_refusal='quistel: گزینهٔ ناشناخته: «bogus».'
+for row in "C|Usage: quistel [options]|$en_failure|$en_refusal|LANG=C" \
+    "en_US|Usage: quistel [options]|$en_failure|$en_refusal|LANG=en_US.UTF-8" \
+    "fa_IR|$fa_usage|$fa_failure|$fa_refusal|LANG=fa_IR.UTF-8" \
+    "de_DE|Usage: quistel [options]|$en_failure|$en_refusal|LANG=de_DE.UTF-8" \
+    "LANGUAGE=fa:en|$fa_usage|$fa_failure|$fa_refusal|LANG=en_US.UTF-8 LANGUAGE=fa:en" \
+    "LC_MESSAGES=fa_IR|$fa_usage|$fa_failure|$fa_refusal|LANG=en_US.UTF-8 LC_MESSAGES=fa_IR.UTF-8"; do
+    IFS='|' read -r name usage failure refusal variables <<<"$row"
     # shellcheck disable=SC2086 # one variable a word
     run env $variables "$program" --help
     check "$name: --help in its language" test "$(head -n 1 <<<"$out")" = "$usage"
@@ -50,6 +53,10 @@ for row in "C|Usage: quistel [options]|$en_failure|LANG=C" \
     run env $variables "$program" -platform xcb
     check "$name: the failure line in its language" \
         test "$(head -n 1 <<<"$err" | cut -d. -f1)." = "$failure"
+    # shellcheck disable=SC2086
+    run env $variables "$program" --bogus
+    check "$name: an unknown option refused in its language" \
+        test "$(head -n 1 <<<"$err")" = "$refusal"
 done
 run "$program" --version
 check "--version: exit 0" test "$status" -eq 0
