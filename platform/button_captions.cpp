@@ -53,4 +53,17 @@ void keepCaptionsBesideIcons(QMessageBox &box)
         button->setStyle(style);
 }
 
+void keepCaptionsJoined(QMessageBox &box)
+{
+    for (QAbstractButton *button : box.buttons()) {
+        QString caption = button->text();
+        if (!caption.isRightToLeft() || !caption.contains(u'&'))
+            continue;
+        // "&&" is a literal "&", which stays.
+        for (qsizetype at = caption.indexOf(u'&'); at >= 0; at = caption.indexOf(u'&', at + 1))
+            caption.remove(at, 1);
+        button->setText(caption);
+    }
+}
+
 } // namespace quistel

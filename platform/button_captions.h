@@ -15,4 +15,11 @@ namespace quistel {
 // still does with this. Call once the buttons exist.
 void keepCaptionsBesideIcons(QMessageBox &box);
 
+// Keeps the letters of each right-to-left caption of the box's buttons
+// joined: Qt draws a mnemonic's underlined letter as a run of its own, in its
+// isolated form, cut from the letters it joins (a desktop theme's "&تأیید"
+// showed a lone ت). The caption keeps its text without the mnemonic; Enter
+// and Space still press the button.
+void keepCaptionsJoined(QMessageBox &box);
+
 } // namespace quistel

@@ -208,6 +208,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(QWidget *owner, const QString &prom
     // A box does not take its owner's direction; it is set on the box itself.
     box->setLayoutDirection(style.direction);
     keepCaptionsBesideIcons(*box);
+    keepCaptionsJoined(*box);
     // What the window system itself draws of it: its title, its icon.
     nativeBoxLook(*box);
     if (style.alignment) {

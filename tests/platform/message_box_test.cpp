@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -235,6 +236,50 @@ TEST(BuildMessageBox, ButtonCaptionStandsBesideItsIcon)
         box->hide();
     }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// The box's OK caption as a desktop theme words it.
+class ThemeCaption final : public QTranslator
+{
+public:
+    explicit ThemeCaption(QString caption) : m_caption(std::move(caption)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        return qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(source, "OK") == 0 ? m_caption
+                                                                                     : QString();
+    }
+
+private:
+    QString m_caption;
+};
+
+// A right-to-left caption keeps no mnemonic, which would cut its underlined
+// letter from the letters it joins; a left-to-right one keeps its own.
+TEST(BuildMessageBox, RightToLeftCaptionsKeepTheirLettersJoined)
+{
+    const struct
+    {
+        const char *name;
+        QString caption;
+        QString shown;
+    } rows[] = {
+        {"Persian with a mnemonic", u"&تأیید"_s, u"تأیید"_s},
+        {"Persian without one", u"تأیید"_s, u"تأیید"_s},
+        {"a literal ampersand stays", u"&تأیید && لغو"_s, u"تأیید & لغو"_s},
+        {"English keeps its mnemonic", u"&OK"_s, u"&OK"_s},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ThemeCaption caption(row.caption);
+        QCoreApplication::installTranslator(&caption);
+        const auto box =
+            buildMessageBox(nullptr, u"درست نیست!"_s, {QMessageBox::Warning, Qt::RightToLeft, {}},
+                            u"خطا"_s, QLocale());
+        QCoreApplication::removeTranslator(&caption);
+        EXPECT_EQ(box->button(QMessageBox::Ok)->text(), row.shown);
+    }
 }
 
 } // namespace
