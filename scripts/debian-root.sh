@@ -108,6 +108,8 @@ root=$work/root
 mkdir "$root"
 tar -C "$root" --numeric-owner -xf "$tarball"
 cat /etc/resolv.conf >"$root/etc/resolv.conf"
+# A root is thrown away after its run: dpkg need not sync each file.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/quistel-unsafe-io"
 mkdir -p "$root/ci/in"
 git -c advice.detachedHead=false clone --quiet "$here" "$root/ci/main"
 [ ! -d "$here/../shared" ] || cp -a "$here/../shared" "$root/ci/shared"

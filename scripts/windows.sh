@@ -22,7 +22,8 @@ cache=${QUISTEL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quistel}
 qt_release=trixie
 
 # What the Wine tests need is installed on the machine, whichever release
-# builds (not in the build root: QUISTEL_BUILD_ONLY).
+# builds (QUISTEL_BUILD_ONLY: not in the build root, nor where the caller
+# installs it, as CI does).
 [ -n "${QUISTEL_BUILD_ONLY:-}" ] || scripts/setup.sh windows >&2
 if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != "$qt_release" ]; then
     mkdir -p "$cache" build/windows
