@@ -13,8 +13,8 @@
 #   typed; OK (the code right, then wrong) and About ... each open a box,
 #   attached to its window, and where the compositor and Qt speak
 #   xdg-dialog (Qt 6.8 with mutter 48 or KWin 6) modal to the compositor
-#   and over its window; a click on the window leaves the keyboard with
-#   the box, so Enter closes it, and the window is drawn as before, no
+#   and over its window; a click on the window, quick or held, leaves the
+#   keyboard with the box, so Enter closes it, and the window is drawn as before, no
 #   control made a surface of its own; Close ends the program with status 0.
 # Usage: gnome_kde_wayland_test.sh mutter|kwin path/to/quistel path/to/first_code [picture folder]
 set -uo pipefail
@@ -171,8 +171,12 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
     }
     # (The typed WWW goes by BackSpace: a selection would go to the primary
     # selection, which the address sanitizer finds still held at the end.)
-    for row in "Good|BackSpace BackSpace BackSpace|$code" "Error|shift+Tab End|x" "About|Tab|"; do
-        IFS='|' read -r name keys typed <<<"$row"
+    # Each row: the box, the keys and text that open it, and how the blocked
+    # window is clicked while it is open (quick: press and release read
+    # together; held: as a hand holds it; none).
+    for row in "Good|BackSpace BackSpace BackSpace|$code|quick" "Error|shift+Tab End|x|held" \
+        "About|Tab||none"; do
+        IFS='|' read -r name keys typed click <<<"$row"
         # shellcheck disable=SC2086 # one key a word
         xdotool key $keys
         [ -z "$typed" ] || xdotool type --delay 30 "$typed"
@@ -202,11 +206,11 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
         # Closed: the program ends the box's toplevel.
         ended() { grep -cE 'xdg_toplevel[@#][0-9]+\.destroy\(\)' "$work/native.log"; }
         ended_before=$(ended)
-        # With the Error box open, a click on the blocked window, on its
-        # bare face beside the controls and clear of the box: a compositor
-        # that does not know the box is modal gives the window the
-        # keyboard, and the box must take it back.
-        if [ "$name" = Error ]; then
+        # With the box open, a click on the blocked window, on its bare face
+        # beside the controls and clear of the box: a compositor that does not
+        # know the box is modal gives the window the keyboard, and the box
+        # must take it back.
+        if [ "$click" != none ]; then
             entered() { grep -cE 'wl_keyboard[@#][0-9]+\.enter\(' "$work/native.log"; }
             entered_before=$(entered)
             read -r w h x y <<<"$box"
@@ -216,22 +220,26 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
                 [ "$sx" -ge "$x" ] && [ "$sx" -lt $((x + w)) ] &&
                     [ "$sy" -ge "$y" ] && [ "$sy" -lt $((y + h)) ] || break
             done
-            # Held as a hand holds it. Where the compositor gives the window
-            # the keyboard (KWin 5.27 and mutter 43, on the press), until the
-            # box has it back (or 5 s): mutter grants the box's ask only with
-            # the press's serial, so the program must have read the press
-            # before the release comes, and a hold of 0.2 s was not always
-            # enough under load. (A press and release read together strand
-            # the keyboard there: the toolkit asks with the release's serial.)
-            xdotool mousemove "$sx" "$sy" mousedown 1
-            if grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
-                sleep 0.2
+            xdotool mousemove "$sx" "$sy"
+            sleep 0.2
+            if [ "$click" = quick ]; then
+                # Press and release with nothing between: the compositor
+                # hands both on at once, and the program reads them together.
+                xdotool mousedown 1 mouseup 1
             else
-                wait_for "test \$(entered) -gt $((entered_before + 1))" 5
+                # Held where the compositor gives the window the keyboard
+                # (KWin 5.27 and mutter 43, on the press) until the box has
+                # it back (or 5 s): the program reads the press on its own.
+                xdotool mousedown 1
+                if grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+                    sleep 0.2
+                else
+                    wait_for "test \$(entered) -gt $((entered_before + 1))" 5
+                fi
+                xdotool mouseup 1
             fi
-            xdotool mouseup 1
             if ! grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
-                check "$compositor, natively: a click on the window gives it the keyboard" \
+                check "$compositor, natively: a $click click on the window gives it the keyboard" \
                     wait_for "test \$(entered) -gt $entered_before" 10
                 # Until the keyboard moves once more, to the box (or not at all).
                 wait_for "test \$(entered) -gt $((entered_before + 1))" 5
