@@ -174,8 +174,8 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
     # Each row: the box, the keys and text that open it, and how the blocked
     # window is clicked while it is open (quick: press and release read
     # together; held: as a hand holds it; none).
-    for row in "Good|BackSpace BackSpace BackSpace|$code|quick" "Error|shift+Tab End|x|held" \
-        "About|Tab||none"; do
+    for row in "Good|BackSpace BackSpace BackSpace|$code|none" "Error|shift+Tab End|x|quick" \
+        "About|Tab||held"; do
         IFS='|' read -r name keys typed click <<<"$row"
         # shellcheck disable=SC2086 # one key a word
         xdotool key $keys
@@ -214,14 +214,17 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
             entered() { grep -cE 'wl_keyboard[@#][0-9]+\.enter\(' "$work/native.log"; }
             entered_before=$(entered)
             read -r w h x y <<<"$box"
-            for spot in "4 100" "220 100" "4 140" "220 140"; do
+            for spot in "4 100" "220 100" "4 140" "220 140" "112 195"; do
                 read -r sx sy <<<"$spot"
                 sx=$((left + sx)) sy=$((top + sy))
                 [ "$sx" -ge "$x" ] && [ "$sx" -lt $((x + w)) ] &&
                     [ "$sy" -ge "$y" ] && [ "$sy" -lt $((y + h)) ] || break
             done
+            pointed() { grep -cE 'wl_pointer[@#][0-9]+\.enter\(' "$work/native.log"; }
+            pointed_before=$(pointed)
             xdotool mousemove "$sx" "$sy"
-            sleep 0.2
+            check "$compositor, natively: the pointer enters the window" \
+                wait_for "test \$(pointed) -gt $pointed_before" 10
             if [ "$click" = quick ]; then
                 # Press and release with nothing between: the compositor
                 # hands both on at once, and the program reads them together.
