@@ -183,6 +183,9 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
         xdotool key Tab
         sleep 0.5
         shot typed
+        # Each map of a box is a toplevel made.
+        made_toplevels() { grep -cE '\.get_toplevel\(' "$work/native.log"; }
+        toplevels_before=$(made_toplevels)
         xdotool key space
         check "$compositor, natively: $name opens a box" wait_for find_box 10 || continue
         case $name in Good | Error) title=$name ;; *) title='درباره ما...' ;; esac
@@ -203,9 +206,9 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
         else
             echo "note: $compositor offers no xdg-dialog, or this Qt speaks none: the box's modality and place are the compositor's"
         fi
-        # Closed: the program ends the box's toplevel.
+        # Closed: the program ends the box's toplevel. (Also when it maps
+        # the box again: hence counted from the Enter on.)
         ended() { grep -cE 'xdg_toplevel[@#][0-9]+\.destroy\(\)' "$work/native.log"; }
-        ended_before=$(ended)
         # With the box open, a click on the blocked window, on its bare face
         # beside the controls and clear of the box: a compositor that does not
         # know the box is modal gives the window the keyboard, and the box
@@ -251,8 +254,17 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
             # The pointer, which the compositor draws, off the window again.
             xdotool mousemove 1000 700
         fi
+        ended_before=$(ended)
         xdotool key Return
         check "$compositor, natively: Enter closes it" wait_for "test \$(ended) -gt $ended_before" 10
+        # Mapped again only where the compositor refuses the box the keyboard
+        # (mutter 43); where it grants it, the box does not flicker.
+        maps=$(($(made_toplevels) - toplevels_before))
+        if [ "$compositor" = kwin ] || grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+            check "$compositor, natively: $name mapped once ($maps)" test "$maps" -eq 1
+        else
+            echo "note: $compositor, natively: $name mapped $maps times"
+        fi
         made=$(subsurfaces)
         check "$compositor, natively: after $name no control is a surface of its own ($made made)" \
             test "$made" -eq 0
