@@ -137,6 +137,10 @@ program_pid=$!
 display_pids+=("$program_pid")
 if check "$compositor, natively: the window opens" wait_for locate_client 30; then
     read -r left top <<<"$client"
+    # Whether the compositor and Qt speak xdg-dialog, which makes a box modal
+    # to the compositor (the globals are read as the program starts).
+    modal=false
+    grep -q 'xdg_wm_dialog_v1' "$work/native.log" && modal=true
     cp "$work/screen.png" "$work/before-typing.png"
     xdotool type --delay 30 WWW
     sleep 0.5
@@ -196,7 +200,7 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
         [ -z "$shots" ] || cp "$work/now.png" "$shots/$compositor-native-$name.png"
         check "$compositor, natively: the box is attached to its window" \
             grep -qE 'xdg_toplevel[@#][0-9]+\.set_parent\(xdg_toplevel[@#]' "$work/native.log"
-        if grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+        if $modal; then
             check "$compositor, natively: modal to the compositor" \
                 grep -qE 'xdg_dialog_v1[@#][0-9]+\.set_modal\(\)' "$work/native.log"
             read -r w h x y <<<"$box"
@@ -226,8 +230,14 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
             pointed() { grep -cE 'wl_pointer[@#][0-9]+\.enter\(' "$work/native.log"; }
             pointed_before=$(pointed)
             xdotool mousemove "$sx" "$sy"
-            check "$compositor, natively: the pointer enters the window" \
-                wait_for "test \$(pointed) -gt $pointed_before" 10
+            # (A compositor that knows the box is modal may keep the pointer
+            # from the window.)
+            if $modal; then
+                sleep 0.2
+            else
+                check "$compositor, natively: the pointer enters the window" \
+                    wait_for "test \$(pointed) -gt $pointed_before" 10
+            fi
             if [ "$click" = quick ]; then
                 # Press and release with nothing between: the compositor
                 # hands both on at once, and the program reads them together.
@@ -237,14 +247,14 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
                 # (KWin 5.27 and mutter 43, on the press) until the box has
                 # it back (or 5 s): the program reads the press on its own.
                 xdotool mousedown 1
-                if grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+                if $modal; then
                     sleep 0.2
                 else
                     wait_for "test \$(entered) -gt $((entered_before + 1))" 5
                 fi
                 xdotool mouseup 1
             fi
-            if ! grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+            if ! $modal; then
                 check "$compositor, natively: a $click click on the window gives it the keyboard" \
                     wait_for "test \$(entered) -gt $entered_before" 10
                 # Until the keyboard moves once more, to the box (or not at all).
@@ -260,7 +270,7 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
         # Mapped again only where the compositor refuses the box the keyboard
         # (mutter 43); where it grants it, the box does not flicker.
         maps=$(($(made_toplevels) - toplevels_before))
-        if [ "$compositor" = kwin ] || grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+        if [ "$compositor" = kwin ] || $modal; then
             check "$compositor, natively: $name mapped once ($maps)" test "$maps" -eq 1
         else
             echo "note: $compositor, natively: $name mapped $maps times"
