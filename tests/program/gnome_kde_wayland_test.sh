@@ -14,8 +14,9 @@
 #   attached to its window, and where the compositor and Qt speak
 #   xdg-dialog (Qt 6.8 with mutter 48 or KWin 6) modal to the compositor
 #   and over its window; a click on the window, quick or held, leaves the
-#   keyboard with the box, so Enter closes it, and the window is drawn as before, no
-#   control made a surface of its own; Close ends the program with status 0.
+#   keyboard with the box, so Enter closes it, and the window is drawn as
+#   before, no control made a surface of its own; Close ends the program
+#   with status 0.
 # Usage: gnome_kde_wayland_test.sh mutter|kwin path/to/quistel path/to/first_code [picture folder]
 set -uo pipefail
 here=$(dirname "$0")
@@ -177,7 +178,8 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
     # selection, which the address sanitizer finds still held at the end.)
     # Each row: the box, the keys and text that open it, and how the blocked
     # window is clicked while it is open (quick: press and release read
-    # together; held: as a hand holds it; none).
+    # together; held: as a hand holds it; none). Not while Good is open:
+    # there nested KWin 5.27 sends the program no pointer event at all.
     for row in "Good|BackSpace BackSpace BackSpace|$code|none" "Error|shift+Tab End|x|quick" \
         "About|Tab||held"; do
         IFS='|' read -r name keys typed click <<<"$row"
