@@ -100,17 +100,24 @@ if [ ! -f "$qt/.complete" ]; then
     work=$cache/qt-windows-$key.work
     rm -rf "$work" "$qt"
     mkdir -p "$work/src" "$work/build"
+    started=$SECONDS mark=$SECONDS phases=
+    # phase NAME: the seconds since the step before, for the line at the end
+    phase() { phases+="${phases:+, }$1 $((SECONDS - mark)) s" && mark=$SECONDS; }
     (cd "$work/src" && apt-get source -q "qt6-base=$qt_version" >&2)
     source_dir=$(find "$work/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
     patch -d "$source_dir" -p1 --forward --quiet <"$qt_patch" >&2
-    started=$SECONDS
-    (cd "$work/build" &&
-        "$source_dir/configure" -prefix "$qt" "${qt_options[@]}" -- \
-            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-            -DCMAKE_TOOLCHAIN_FILE="$toolchain" >&2 &&
-        cmake --build . --parallel "$(nproc)" >&2 &&
-        cmake --install . >&2)
-    echo "Qt for Windows built in $((SECONDS - started)) s on $(nproc) cores" >&2
+    phase source
+    cd "$work/build"
+    "$source_dir/configure" -prefix "$qt" "${qt_options[@]}" -- \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" >&2
+    phase configure
+    cmake --build . --parallel "$(nproc)" >&2
+    phase build
+    cmake --install . >&2
+    phase install
+    cd "$root"
+    echo "Qt for Windows built in $((SECONDS - started)) s on $(nproc) cores ($phases)" >&2
     touch "$qt/.complete"
     rm -rf "$work"
 fi
