@@ -49,13 +49,16 @@ void placeCentred(QWidget &window, const QWidget *over)
     frame.moveCenter(over ? frameOf(*over).center() : available.center());
     if (over)
         frame = keptInside(frame, available);
-    // Where the client area goes, by the frame the window system knows; the
-    // widget moves by the frame it knows itself, however old.
+    // Where the client area goes, by the frame the window system knows.
     const QPoint client =
         frame.topLeft() + (window.windowHandle() ? window.windowHandle()->geometry().topLeft() -
                                                        frameOf(window).topLeft()
                                                  : QPoint());
-    window.move(client - (window.geometry().topLeft() - window.pos()));
+    // By the client area even before the window exists, where a move()
+    // would go by the frame's corner: on X11 the window then opens with the
+    // gravity of every later request, and a busy window manager that reads
+    // a request with the gravity it opened with leaves it off by the title bar.
+    window.setGeometry(QRect(client, window.size()));
 }
 
 } // namespace quistel::placement
