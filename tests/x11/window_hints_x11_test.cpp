@@ -76,6 +76,17 @@ constexpr std::uint32_t kBorderAndTitle = 2 | 8;
 // WM_NORMAL_HINTS: flags, four unused, then the minimum and the maximum size.
 constexpr std::uint32_t kMinAndMaxSize = 16 | 32;
 
+// WM_NORMAL_HINTS: the window's gravity, by which the window manager reads
+// each position the program asks for (static: the client area's; north-west:
+// the frame's), and its flag.
+constexpr std::size_t kGravityIndex = 17;
+constexpr std::uint32_t kGravityFlag = 1U << 9;
+std::uint32_t gravity(xcb_window_t window)
+{
+    const auto size = property(window, "WM_NORMAL_HINTS");
+    return size.size() > kGravityIndex && (size[0] & kGravityFlag) ? size[kGravityIndex] : 0;
+}
+
 class WindowHintsX11 : public ::testing::Test
 {
 protected:
@@ -85,8 +96,9 @@ protected:
         window = std::make_unique<MainWindow>(WindowServices{clock, random, boxes});
         windowSystem().prepareTopLevel(*window, TopLevel::MainWindow);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         id = static_cast<xcb_window_t>(window->winId());
+        openingGravity = gravity(id); // as mapped: no event handled yet
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     FixedClock clock{36000.0f};
@@ -94,6 +106,7 @@ protected:
     RecordingMessageBoxes boxes;
     std::unique_ptr<MainWindow> window;
     xcb_window_t id = XCB_WINDOW_NONE;
+    std::uint32_t openingGravity = 0;
 };
 
 struct StateRow
@@ -124,44 +137,24 @@ TEST_F(WindowHintsX11, OpensWithTheHintsOfAFixedToolWindow)
         << "minimum and maximum size, 225 by 217";
 }
 
-// WM_NORMAL_HINTS: the window's gravity, by which the window manager reads
-// each position the program asks for (static: the client area's; north-west:
-// the frame's), and its flag.
-constexpr std::size_t kGravityIndex = 17;
-constexpr std::uint32_t kGravityFlag = 1U << 9;
-std::uint32_t gravity(xcb_window_t window)
-{
-    const auto size = property(window, "WM_NORMAL_HINTS");
-    return size.size() > kGravityIndex && (size[0] & kGravityFlag) ? size[kGravityIndex] : 0;
-}
-
 // The window opens already centred on the program's side, before it is
 // framed, and is centred again by its frame once framed: both positions must
 // mean the same corner to the window manager. A window that opened by its
-// frame's corner and then asked by its client area's was read by a busy
-// window manager (metacity on Debian 13), now and then, with the gravity it
-// opened with, and was left off centre by its title bar's height.
-TEST(PlacementX11, AsksByOneCornerFromOpeningToCentred)
+// frame's corner and then asked by its client area's was left, now and then,
+// off centre by its title bar's height under a busy metacity (Debian 13): as
+// a request read with the gravity the window opened with would be.
+TEST_F(WindowHintsX11, AsksByOneCornerFromOpeningToCentred)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), u"xcb") << "run under an X server";
-    FixedClock clock;
-    ScriptedRandom random;
-    RecordingMessageBoxes boxes;
-    MainWindow window({clock, random, boxes});
-    windowSystem().prepareTopLevel(window, TopLevel::MainWindow);
-    window.show();
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const std::uint32_t opening = gravity(id); // as mapped: no event handled yet
-    ASSERT_NE(opening, 0U) << "no gravity stated as the window opens";
-
-    const QRect available = window.screen()->availableGeometry();
+    ASSERT_NE(openingGravity, 0U) << "no gravity stated as the window opens";
+    const QRect available = window->screen()->availableGeometry();
     const auto centred = [&] {
-        const QRect frame = window.windowHandle()->frameGeometry();
+        const QRect frame = window->windowHandle()->frameGeometry();
         const QPoint off = frame.center() - available.center();
-        return frame.size() != window.size() && std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3;
+        return frame.size() != window->size() && std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3;
     };
     ASSERT_TRUE(QTest::qWaitFor(centred, 5000)) << "frame never centred";
-    EXPECT_EQ(gravity(id), opening) << "gravity 10 is the client area's corner, 1 the frame's";
+    EXPECT_EQ(gravity(id), openingGravity)
+        << "gravity 10 is the client area's corner, 1 the frame's";
 }
 
 // The ICCCM state the window manager gives the window: 3 iconic
