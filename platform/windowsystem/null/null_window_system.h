@@ -23,7 +23,7 @@ protected:
     void prepareNative(QWidget &, TopLevel) override {}
     bool spacesHideTitle() const override { return false; }
     void centreOver(QWidget &, const QWidget &) override {}
-    void keepKeyboardOnBox(QDialog &) override {}
+    void keepKeyboardOnBox(QWidget &) override {}
     bool takeReshowRequest(QWidget &) override { return false; }
 };
 

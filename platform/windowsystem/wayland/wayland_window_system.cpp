@@ -10,25 +10,14 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QString>
 #include <QTimer>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
-#include <chrono>
 
 namespace quistel {
 
 namespace {
-
-// A dialog hidden for its exec() to return and show it again, on a new
-// surface (runModal() calls exec() again while takeReshowRequest() says so).
-constexpr const char *kShowAgain = "quistel_show_again";
-
-void hideToShowAgain(QDialog &dialog)
-{
-    dialog.setProperty(kShowAgain, true);
-    dialog.hide();
-}
 
 // On Wayland the toolkit draws the title bar itself, with minimise and
 // maximise buttons whatever the window asks for. A fixed-size window cannot
@@ -42,9 +31,13 @@ class NormalStateKeeper final : public QObject
 public:
     explicit NormalStateKeeper(QWidget &window) : QObject(&window), m_window(window)
     {
+        setObjectName(QString::fromLatin1(kName));
         connect(window.windowHandle(), &QWindow::windowStateChanged, this,
                 &NormalStateKeeper::stateChanged);
     }
+
+    static constexpr const char *kName = "quistel_normal_state_keeper";
+    bool reshowRequested = false;
 
 private:
     void stateChanged(Qt::WindowState state)
@@ -62,16 +55,14 @@ private:
         m_queued = false;
         // Hiding drops the surface the compositor was about to reconfigure; a
         // new one starts in the normal state.
-        auto *dialog = qobject_cast<QDialog *>(&m_window);
-        if (dialog)
-            hideToShowAgain(*dialog); // its exec() shows it again
-        else
-            m_window.hide();
+        m_window.hide();
         // The window's own state: the widget's may not have followed yet.
         m_window.windowHandle()->setWindowStates(Qt::WindowNoState);
         m_window.setWindowState(Qt::WindowNoState);
-        if (dialog)
+        if (qobject_cast<QDialog *>(&m_window)) {
+            reshowRequested = true; // its exec() shows it again
             return;
+        }
         m_window.show();
         m_window.activateWindow();
     }
@@ -90,51 +81,26 @@ private:
 class BoxKeyboardKeeper final : public QObject
 {
 public:
-    explicit BoxKeyboardKeeper(QDialog &box) : QObject(&box), m_box(box)
+    explicit BoxKeyboardKeeper(QWidget &box) : QObject(&box), m_box(box)
     {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
                 &BoxKeyboardKeeper::focusMoved);
-        m_unanswered.setSingleShot(true);
-        m_unanswered.setInterval(kAnswerTime);
-        connect(&m_unanswered, &QTimer::timeout, this, &BoxKeyboardKeeper::mapAgain);
     }
 
 private:
-    // A compositor answers an ask for the keyboard with the keyboard, or
-    // not at all (the protocol has no refusal); KWin 5.27 answers at once.
-    static constexpr std::chrono::milliseconds kAnswerTime{500};
-
-    bool strandedElsewhere() const
+    void focusMoved(QWindow *focused)
     {
         QWindow *own = m_box.windowHandle();
-        QWindow *focused = QGuiApplication::focusWindow();
-        return own && focused && focused != own && QGuiApplication::modalWindow() == own;
-    }
-
-    void focusMoved()
-    {
-        if (!strandedElsewhere()) {
-            m_unanswered.stop();
+        if (!focused || !own || focused == own || QGuiApplication::modalWindow() != own)
             return;
-        }
         // Through xdg-activation where the compositor offers it, with the
-        // serial of the latest input: KWin takes that of the click's release,
-        // mutter 43 only that of its press, which it is only while the button
-        // is held.
-        m_box.windowHandle()->requestActivate();
-        m_unanswered.start();
+        // serial of the input that moved the keyboard: KWin takes that of
+        // the click's release, mutter only that of its press (which it is
+        // while the button is held).
+        own->requestActivate();
     }
 
-    // Not granted: the box is mapped again, as a new window over the one
-    // that has the keyboard, which mutter 43 gives the keyboard on mapping.
-    void mapAgain()
-    {
-        if (strandedElsewhere())
-            hideToShowAgain(m_box);
-    }
-
-    QDialog &m_box;
-    QTimer m_unanswered;
+    QWidget &m_box;
 };
 
 class WaylandWindowSystem final : public NullWindowSystem
@@ -153,13 +119,19 @@ protected:
 
     bool spacesHideTitle() const override { return true; }
 
-    void keepKeyboardOnBox(QDialog &box) override { new BoxKeyboardKeeper(box); }
+    void keepKeyboardOnBox(QWidget &box) override { new BoxKeyboardKeeper(box); }
 
     bool takeReshowRequest(QWidget &dialog) override
     {
-        if (!dialog.property(kShowAgain).toBool())
+        // Not findChild(): the keeper has no meta-object of its own, which Qt 6.8 requires.
+        NormalStateKeeper *keeper = nullptr;
+        for (QObject *child : dialog.children()) {
+            if (child->objectName() == QLatin1String(NormalStateKeeper::kName))
+                keeper = dynamic_cast<NormalStateKeeper *>(child);
+        }
+        if (!keeper || !keeper->reshowRequested)
             return false;
-        dialog.setProperty(kShowAgain, QVariant());
+        keeper->reshowRequested = false;
         return true;
     }
 };
