@@ -3,8 +3,9 @@
 
 #pragma once
 
-// The backends built where X11 and Wayland are, each made by its own
-// folder's file, for backend_choice_unix.cpp.
+// The backends other than null/, each made by its own folder's file: X11's
+// and Wayland's for backend_choice_unix.cpp, Windows' for
+// backend_choice_windows.cpp.
 
 #include <memory>
 
@@ -14,5 +15,6 @@ class WindowSystem;
 
 std::unique_ptr<WindowSystem> makeX11WindowSystem();
 std::unique_ptr<WindowSystem> makeWaylandWindowSystem();
+std::unique_ptr<WindowSystem> makeWindowsWindowSystem();
 
 } // namespace quistel

@@ -41,19 +41,24 @@ QRect frameOf(const QWidget &window)
 
 void placeCentred(QWidget &window, const QWidget *over)
 {
+    placeCentredBy(window, frameOf(window), over);
+}
+
+void placeCentredBy(QWidget &window, const QRect &frameNow, const QWidget *over)
+{
     const QScreen *screen = over ? over->screen() : screenForNewWindow();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    QRect frame(QPoint(), frameOf(window).size());
+    QRect frame(QPoint(), frameNow.size());
     frame.moveCenter(over ? frameOf(*over).center() : available.center());
     if (over)
         frame = keptInside(frame, available);
-    // Where the client area goes, by the frame the window system knows.
+    // Where the client area goes, by that frame.
     const QPoint client =
-        frame.topLeft() + (window.windowHandle() ? window.windowHandle()->geometry().topLeft() -
-                                                       frameOf(window).topLeft()
-                                                 : QPoint());
+        frame.topLeft() + (window.windowHandle()
+                               ? window.windowHandle()->geometry().topLeft() - frameNow.topLeft()
+                               : QPoint());
     // By the client area even before the window exists, where a move()
     // would go by the frame's corner: on X11 the window then opens with the
     // gravity of every later request, and a busy window manager that reads

@@ -22,6 +22,10 @@ QRect frameOf(const QWidget &window);
 // window's screen.
 void placeCentred(QWidget &window, const QWidget *over = nullptr);
 
+// The same by the frame given, the window's now, where a backend knows it
+// better than the toolkit.
+void placeCentredBy(QWidget &window, const QRect &frameNow, const QWidget *over = nullptr);
+
 // The frame moved as little as it takes to lie inside the available area;
 // where it is larger, its top left corner is kept inside.
 QRect keptInside(QRect frame, const QRect &available);

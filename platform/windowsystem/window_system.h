@@ -4,8 +4,8 @@
 #pragma once
 
 // What the program asks of the window system for its top-level windows, one
-// backend a platform (x11/, wayland/, and null/ where the toolkit does it
-// all: Windows, offscreen), chosen once from the platform the program runs
+// backend a platform (x11/, wayland/, windows/, and null/ where the toolkit
+// does it all: offscreen), chosen once from the platform the program runs
 // on. Nothing else asks which platform that is.
 
 #include <QStringView>

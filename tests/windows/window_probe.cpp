@@ -9,7 +9,7 @@
 //   window_probe info TITLE  what the window system knows of it, a line
 //                            each: styles, extended styles, client size,
 //                            frame (left top right bottom, on the screen),
-//                            owner's title
+//                            its screen's work area (the same), owner's title
 //   window_probe code TITLE  the code in its code display, read off the screen
 //   window_probe icon TITLE  which standard message-box icon it shows:
 //                            information, warning, critical, question or none
@@ -107,6 +107,11 @@ int printInfo(HWND window)
     RECT frame{};
     GetWindowRect(window, &frame);
     std::printf("frame %ld %ld %ld %ld\n", frame.left, frame.top, frame.right, frame.bottom);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &work = monitor.rcWork;
+    std::printf("workarea %ld %ld %ld %ld\n", work.left, work.top, work.right, work.bottom);
     std::printf("owner %s\n", utf8(owner).c_str());
     return EXIT_SUCCESS;
 }

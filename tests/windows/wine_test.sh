@@ -29,6 +29,36 @@ make_wine_prefix
 describe() { timeout 60 wine "$probe" info "$1" 2>/dev/null | tr -d '\r'; }
 field() { sed -n "s/^$1 //p" <<<"$2"; }
 has_bits() { [[ $1 =~ ^0x[0-9a-fA-F]+$ ]] && (($1 & $2)); }
+# off_centre INFO: how far right and down of its work area's centre the
+# frame's centre lies, in pixels: "DX DY".
+off_centre()
+{
+    awk '$1 == "frame" { fx = $2 + $4; fy = $3 + $5 }
+         $1 == "workarea" { wx = $2 + $4; wy = $3 + $5 }
+         END { if (fx != "" && wx != "") printf "%g %g\n", (fx - wx) / 2, (fy - wy) / 2 }' <<<"$1"
+}
+within_a_pixel() { [ -n "$2" ] && awk -v x="$1" -v y="$2" 'BEGIN { exit !(x * x <= 1 && y * y <= 1) }'; }
+# watch_opening, before the program starts: a probe beside it reads the
+# frame as soon as the window is visible. check_centred DPI: that frame is
+# centred on its work area, and stays where it opened.
+watch_opening()
+{
+    describe "$title" >"$work/opened.txt" &
+    opening_probe=$!
+}
+check_centred()
+{
+    local opened first later dx dy
+    wait "$opening_probe"
+    opened=$(cat "$work/opened.txt")
+    first=$(field frame "$opened")
+    read -r dx dy < <(off_centre "$opened")
+    check "at $1 dpi the frame opens centred on the work area, within a pixel (off by $dx, $dy: $first in $(field workarea "$opened"))" \
+        within_a_pixel "$dx" "$dy"
+    later=$(field frame "$(describe "$title")")
+    check "at $1 dpi the frame stays where it opened ($later)" \
+        eval "test -n '$first' && test '$later' = '$first'"
+}
 STYLE_CAPTION=0x00C00000 STYLE_SYSMENU=0x00080000 STYLE_THICKFRAME=0x00040000
 STYLE_MINIMIZE=0x00020000 STYLE_MAXIMIZE=0x00010000
 EX_TOOLWINDOW=0x00000080 EX_RTLREADING=0x00002000
@@ -62,12 +92,14 @@ ended()
 
 # --- the window at 96 dpi
 scale=96
+watch_opening
 if ! check "the window appears titled 25 spaces and Quistel" start; then
     echo "the program said:"
     cat "$work/program.log"
     finish
     exit 1
 fi
+check_centred 96
 main=$(describe "$title")
 read -r client_w client_h < <(field client "$main" | tr x ' ')
 check "client area 225 x 217 at 96 dpi (saw ${client_w}x${client_h})" test "${client_w}x${client_h}" = 225x217
@@ -168,7 +200,9 @@ ended "the close box ends it"
 # --- at 120 dpi
 wine_step 60 "120 dpi is set" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f
 settle "120 dpi is set"
+watch_opening
 start
+check_centred 120
 read -r w120 h120 < <(field client "$(describe "$title")" | tr x ' ')
 check "client area 281 x 271 at 120 dpi (saw ${w120}x${h120})" test "${w120}x${h120}" = 281x271
 kill "$program_pid" 2>/dev/null
