@@ -7,11 +7,11 @@
 
 namespace quistel {
 
-// The window system where the toolkit does it all (offscreen; Windows too,
-// where a tool window has no taskbar entry and the system places a box, but
-// for the frame's margins): a window is centred by the frame the toolkit
-// knows before it is shown, and nothing else is asked. The other backends
-// start from it.
+// The window system where the toolkit does it all (offscreen): a window is
+// centred by the frame the toolkit knows before it is shown, and nothing
+// else is asked. The other backends start from it; on Windows, where a tool
+// window has no taskbar entry and the system places a box, only the
+// centring is the backend's own.
 class NullWindowSystem : public WindowSystem
 {
 public:
