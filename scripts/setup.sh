@@ -34,6 +34,8 @@ package=(dpkg-dev file)
 test=(
     git libgtest-dev libgmock-dev libbenchmark-dev faketime
     clang libclang-rt-dev clang-format clang-tidy valgrind
+    # the stacks of a process a test finds stuck
+    gdb
     # a display for the program tests and screenshots
     xvfb xauth openbox x11-utils x11-xserver-utils xdotool wmctrl imagemagick weston xwayland
     # themes and a taskbar, as users' desktops have them

@@ -42,7 +42,7 @@ tools=(
     "x86_64-w64-mingw32-g++-posix|cross" "patch|cross" "makensis|cross" "zip|cross" "unzip|windows"
     "rsvg-convert|cross" "convert|cross"
     "wine|windows" "faketime|windows" "unshare|test" "mcookie|test"
-    "debootstrap|roots" "kwin_wayland|test"
+    "debootstrap|roots" "kwin_wayland|test" "gdb|test"
 )
 # What a purpose's packages bring with them, as apt installs them.
 declare -A closure

@@ -15,11 +15,12 @@ desktop_entry=$3
 runtime=$XDG_RUNTIME_DIR
 check "compositor is up" start_weston quistel-test --backend=headless-backend.so
 
-out=$(env -u DISPLAY WAYLAND_DISPLAY=quistel-test QT_QPA_PLATFORM=wayland \
+env -u DISPLAY WAYLAND_DISPLAY=quistel-test QT_QPA_PLATFORM=wayland \
     DBUS_SESSION_BUS_ADDRESS=disabled: LD_PRELOAD="$probe" WAYLAND_DEBUG=client \
-    timeout 60 "$program" 2>"$runtime/program.log")
+    "$program" >"$runtime/program.out" 2>"$runtime/program.log" &
+ended_within 60 "the program paints and ends" $!
 status=$?
-check "painted its window on Wayland" grep -q '^first-frame-ns [0-9]' <<<"$out"
+check "painted its window on Wayland" grep -q '^first-frame-ns [0-9]' "$runtime/program.out"
 check "ended with exit status 0" test "$status" -eq 0
 # What the compositor matches the window to its desktop entry by.
 app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/program.log" | sort -u)

@@ -121,24 +121,38 @@ wait_for()
 # $session_services: "NAME (PID)" by the first word of each command line.
 still_running()
 {
-    local pid name own=" ${display_pids[*]} $BASHPID " list=()
-    for pid in $(session_processes); do
-        [[ $own == *" $pid "* ]] && continue
-        name=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 1)
-        name=${name##*[/\\]}
-        [ -n "${session_services:-}" ] && grep -qE "$session_services" <<<"$name" && continue
-        [ -n "$name" ] && list+=("$name ($pid)")
-    done
+    local pid list=()
+    for pid in "$@" $(left_running "$@"); do list+=("$(process_name "$pid") ($pid)"); done
     [ ${#list[@]} -gt 0 ] || list=(nothing)
     printf '%s, ' "${list[@]}" | sed 's/, $/\n/'
+}
+# The first word of a process's command line, without its folder.
+process_name()
+{
+    local name
+    name=$(tr '\0' '\n' <"/proc/$1/cmdline" 2>/dev/null | head -n 1)
+    echo "${name##*[/\\]}"
+}
+# left_running [PID...]: still_running's processes, by id, but for these.
+left_running()
+{
+    local pid name own=" ${display_pids[*]} $BASHPID $* "
+    for pid in $(session_processes); do
+        [[ $own == *" $pid "* ]] && continue
+        name=$(process_name "$pid")
+        [ -n "${session_services:-}" ] && grep -qE "$session_services" <<<"$name" && continue
+        [ -n "$name" ] && echo "$pid"
+    done
+    return 0
 }
 
 # ended_within SECONDS STEP PID: waits for PID, a child of this shell, and
 # gives its status. One not ended within the seconds fails as a check naming
-# the step and what still runs, and is ended: status 124. (Needs check.sh.)
+# the step and what still runs, whose stacks it prints, and is ended: status
+# 124. (Needs check.sh.)
 ended_within()
 {
-    local seconds=$1 step=$2 pid=$3
+    local seconds=$1 step=$2 pid=$3 left
     for _ in $(seq $((seconds * 10))); do
         kill -0 "$pid" 2>/dev/null || {
             wait "$pid"
@@ -146,7 +160,10 @@ ended_within()
         }
         sleep 0.1
     done
-    check "$step: not done within $seconds s; still running: $(still_running)" false
+    left=$(left_running "$pid")
+    check "$step: not done within $seconds s; still running: $(still_running "$pid")" false
+    # shellcheck disable=SC2086 # one pid a word
+    print_stacks "$pid" $left
     kill "$pid" 2>/dev/null
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -KILL "$pid" 2>/dev/null

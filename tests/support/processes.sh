@@ -4,7 +4,7 @@
 # Sourced by the session helpers. processes_with NAME=VALUE prints the
 # process ids whose environment holds that entry, but for the calling shell's.
 # x_display_record and remove_x_display keep the record of an X display's
-# files and remove them by it.
+# files and remove them by it. print_stacks shows what a process waits for.
 processes_with()
 {
     local environ pid
@@ -42,6 +42,27 @@ remove_x_display()
         recorded=$1
         id=$(stat -c '%i:%.9Y' "$file" 2>/dev/null) || continue
         [ "$id" = "$recorded" ] && rm -f "$file" && echo "$file"
+    done
+    return 0
+}
+
+# print_stacks PID...: the stack of every thread of each process, as gdb
+# attached to it sees them, for a failure's output: what a process that
+# does not end waits for.
+print_stacks()
+{
+    local pid
+    if ! command -v gdb >/dev/null; then
+        echo "(no stacks: gdb is not installed)"
+        return 0
+    fi
+    for pid in "$@"; do
+        [ -r "/proc/$pid/cmdline" ] || continue
+        echo "--- the threads of $(tr '\0' ' ' <"/proc/$pid/cmdline" | cut -c 1-160)($pid):"
+        # From the first thread on: before it, gdb's notes on attaching.
+        timeout 60 gdb -nx -batch -iex 'set debuginfod enabled off' -p "$pid" \
+            -ex 'thread apply all bt' </dev/null 2>&1 |
+            sed -n '/^Thread [0-9]/,$ { /^\[Inferior/d; /^$/d; p }'
     done
     return 0
 }
