@@ -19,13 +19,19 @@ int main(int argc, char *argv[])
     if (const auto status = quistel::refuseLeftOptions())
         return *status;
 
-    quistel::TimeOfDayClock clock;
-    quistel::SplitMixRandom random;
-    quistel::ModalMessageBoxes messageBoxes;
-    quistel::MainWindow window({clock, random, messageBoxes});
-    quistel::windowSystem().prepareTopLevel(window, quistel::TopLevel::MainWindow);
-    window.show();
-    // Window managers hand a new tool window the keyboard only when asked.
-    window.activateWindow();
-    return QApplication::exec();
+    int status = 0;
+    {
+        quistel::TimeOfDayClock clock;
+        quistel::SplitMixRandom random;
+        quistel::ModalMessageBoxes messageBoxes;
+        quistel::MainWindow window({clock, random, messageBoxes});
+        quistel::windowSystem().prepareTopLevel(window, quistel::TopLevel::MainWindow);
+        window.show();
+        // Window managers hand a new tool window the keyboard only when asked.
+        window.activateWindow();
+        status = QApplication::exec();
+    }
+    // The window gone, before the application ends its platform.
+    quistel::windowSystem().settleBeforeExit();
+    return status;
 }

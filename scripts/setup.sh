@@ -21,8 +21,9 @@ run=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     # the translations: catalogues made at build time, and Qt's own texts in them
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    # the Wayland platform plugin, for Wayland desktops
-    qt6-wayland
+    # the Wayland platform plugin, for Wayland desktops, and what the
+    # program reaches its connection through (Qt's platform interface)
+    qt6-wayland qt6-base-private-dev libwayland-dev
     # a font for what the window leaves to the system (it carries its own for the rest)
     fontconfig fonts-dejavu-core
     # the X11 window-manager hints are set through xcb

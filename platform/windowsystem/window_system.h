@@ -70,6 +70,11 @@ public:
     // to three buttons on the right, so that a narrow box shows its title cut.
     virtual bool titleBarClipsTitle() const = 0;
 
+    // Brings the connection to the window system to rest once the event loop
+    // has ended and the windows are gone, before the application ends it:
+    // where ending it from where it stands could leave the program hanging.
+    virtual void settleBeforeExit() = 0;
+
 protected:
     // The part of prepareTopLevel() that is the platform's own.
     virtual void prepareNative(QWidget &window, TopLevel kind) = 0;

@@ -19,6 +19,7 @@ public:
     void listOnTaskbar(QWidget &, bool) override {}
     void takeKeyboardBack(QWidget &window) override;
     bool titleBarClipsTitle() const override { return false; }
+    void settleBeforeExit() override {}
 
 protected:
     void prepareNative(QWidget &, TopLevel) override {}
