@@ -13,9 +13,10 @@
 #   typed; OK (the code right, then wrong) and About ... each open a box,
 #   attached to its window, and where the compositor and Qt speak
 #   xdg-dialog (Qt 6.8 with mutter 48 or KWin 6) modal to the compositor
-#   and over its window; a click on the window leaves the keyboard with
-#   the box, so Enter closes it, and the window is drawn as before, no
-#   control made a surface of its own; Close ends the program with status 0.
+#   and over its window; a click on the window, quick or held, leaves the
+#   keyboard with the box, so Enter closes it, and the window is drawn as
+#   before, no control made a surface of its own; Close ends the program
+#   with status 0.
 # Usage: gnome_kde_wayland_test.sh mutter|kwin path/to/quistel path/to/first_code [picture folder]
 set -uo pipefail
 here=$(dirname "$0")
@@ -137,6 +138,10 @@ program_pid=$!
 display_pids+=("$program_pid")
 if check "$compositor, natively: the window opens" wait_for locate_client 30; then
     read -r left top <<<"$client"
+    # Whether the compositor and Qt speak xdg-dialog, which makes a box modal
+    # to the compositor (the globals are read as the program starts).
+    modal=false
+    grep -q 'xdg_wm_dialog_v1' "$work/native.log" && modal=true
     cp "$work/screen.png" "$work/before-typing.png"
     xdotool type --delay 30 WWW
     sleep 0.5
@@ -171,14 +176,22 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
     }
     # (The typed WWW goes by BackSpace: a selection would go to the primary
     # selection, which the address sanitizer finds still held at the end.)
-    for row in "Good|BackSpace BackSpace BackSpace|$code" "Error|shift+Tab End|x" "About|Tab|"; do
-        IFS='|' read -r name keys typed <<<"$row"
+    # Each row: the box, the keys and text that open it, and how the blocked
+    # window is clicked while it is open (quick: press and release read
+    # together; held: as a hand holds it; none). Not while Good is open:
+    # there nested KWin 5.27 sends the program no pointer event at all.
+    for row in "Good|BackSpace BackSpace BackSpace|$code|none" "Error|shift+Tab End|x|quick" \
+        "About|Tab||held"; do
+        IFS='|' read -r name keys typed click <<<"$row"
         # shellcheck disable=SC2086 # one key a word
         xdotool key $keys
         [ -z "$typed" ] || xdotool type --delay 30 "$typed"
         xdotool key Tab
         sleep 0.5
         shot typed
+        # Each map of a box is a toplevel made.
+        made_toplevels() { grep -cE '\.get_toplevel\(' "$work/native.log"; }
+        toplevels_before=$(made_toplevels)
         xdotool key space
         check "$compositor, natively: $name opens a box" wait_for find_box 10 || continue
         case $name in Good | Error) title=$name ;; *) title='درباره ما...' ;; esac
@@ -189,7 +202,7 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
         [ -z "$shots" ] || cp "$work/now.png" "$shots/$compositor-native-$name.png"
         check "$compositor, natively: the box is attached to its window" \
             grep -qE 'xdg_toplevel[@#][0-9]+\.set_parent\(xdg_toplevel[@#]' "$work/native.log"
-        if grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+        if $modal; then
             check "$compositor, natively: modal to the compositor" \
                 grep -qE 'xdg_dialog_v1[@#][0-9]+\.set_modal\(\)' "$work/native.log"
             read -r w h x y <<<"$box"
@@ -199,39 +212,52 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
         else
             echo "note: $compositor offers no xdg-dialog, or this Qt speaks none: the box's modality and place are the compositor's"
         fi
-        # Closed: the program ends the box's toplevel.
+        # Closed: the program ends the box's toplevel. (Also when it maps
+        # the box again: hence counted from the Enter on.)
         ended() { grep -cE 'xdg_toplevel[@#][0-9]+\.destroy\(\)' "$work/native.log"; }
-        ended_before=$(ended)
-        # With the Error box open, a click on the blocked window, on its
-        # bare face beside the controls and clear of the box: a compositor
-        # that does not know the box is modal gives the window the
-        # keyboard, and the box must take it back.
-        if [ "$name" = Error ]; then
+        # With the box open, a click on the blocked window, on its bare face
+        # beside the controls and clear of the box: a compositor that does not
+        # know the box is modal gives the window the keyboard, and the box
+        # must take it back.
+        if [ "$click" != none ]; then
             entered() { grep -cE 'wl_keyboard[@#][0-9]+\.enter\(' "$work/native.log"; }
             entered_before=$(entered)
             read -r w h x y <<<"$box"
-            for spot in "4 100" "220 100" "4 140" "220 140"; do
+            for spot in "4 100" "220 100" "4 140" "220 140" "112 195"; do
                 read -r sx sy <<<"$spot"
                 sx=$((left + sx)) sy=$((top + sy))
                 [ "$sx" -ge "$x" ] && [ "$sx" -lt $((x + w)) ] &&
                     [ "$sy" -ge "$y" ] && [ "$sy" -lt $((y + h)) ] || break
             done
-            # Held as a hand holds it. Where the compositor gives the window
-            # the keyboard (KWin 5.27 and mutter 43, on the press), until the
-            # box has it back (or 5 s): mutter grants the box's ask only with
-            # the press's serial, so the program must have read the press
-            # before the release comes, and a hold of 0.2 s was not always
-            # enough under load. (A press and release read together strand
-            # the keyboard there: the toolkit asks with the release's serial.)
-            xdotool mousemove "$sx" "$sy" mousedown 1
-            if grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
+            pointed() { grep -cE 'wl_pointer[@#][0-9]+\.enter\(' "$work/native.log"; }
+            pointed_before=$(pointed)
+            xdotool mousemove "$sx" "$sy"
+            # (A compositor that knows the box is modal may keep the pointer
+            # from the window.)
+            if $modal; then
                 sleep 0.2
             else
-                wait_for "test \$(entered) -gt $((entered_before + 1))" 5
+                check "$compositor, natively: the pointer enters the window" \
+                    wait_for "test \$(pointed) -gt $pointed_before" 10
             fi
-            xdotool mouseup 1
-            if ! grep -q 'xdg_wm_dialog_v1' "$work/native.log"; then
-                check "$compositor, natively: a click on the window gives it the keyboard" \
+            if [ "$click" = quick ]; then
+                # Press and release with nothing between: the compositor
+                # hands both on at once, and the program reads them together.
+                xdotool mousedown 1 mouseup 1
+            else
+                # Held where the compositor gives the window the keyboard
+                # (KWin 5.27 and mutter 43, on the press) until the box has
+                # it back (or 5 s): the program reads the press on its own.
+                xdotool mousedown 1
+                if $modal; then
+                    sleep 0.2
+                else
+                    wait_for "test \$(entered) -gt $((entered_before + 1))" 5
+                fi
+                xdotool mouseup 1
+            fi
+            if ! $modal; then
+                check "$compositor, natively: a $click click on the window gives it the keyboard" \
                     wait_for "test \$(entered) -gt $entered_before" 10
                 # Until the keyboard moves once more, to the box (or not at all).
                 wait_for "test \$(entered) -gt $((entered_before + 1))" 5
@@ -240,8 +266,17 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
             # The pointer, which the compositor draws, off the window again.
             xdotool mousemove 1000 700
         fi
+        ended_before=$(ended)
         xdotool key Return
         check "$compositor, natively: Enter closes it" wait_for "test \$(ended) -gt $ended_before" 10
+        # Mapped again only where the compositor refuses the box the keyboard
+        # (mutter 43); where it grants it, the box does not flicker.
+        maps=$(($(made_toplevels) - toplevels_before))
+        if [ "$compositor" = kwin ] || $modal; then
+            check "$compositor, natively: $name mapped once ($maps)" test "$maps" -eq 1
+        else
+            echo "note: $compositor, natively: $name mapped $maps times"
+        fi
         made=$(subsurfaces)
         check "$compositor, natively: after $name no control is a surface of its own ($made made)" \
             test "$made" -eq 0
