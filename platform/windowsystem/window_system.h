@@ -84,7 +84,7 @@ protected:
     // does not do it right itself.
     virtual void centreOver(QWidget &box, const QWidget &owner) = 0;
     // Keeps the keyboard on a modal box where the window system does not.
-    virtual void keepKeyboardOnBox(QWidget &box) = 0;
+    virtual void keepKeyboardOnBox(QDialog &box) = 0;
     // Whether the backend has just hidden the dialog to show it again: its
     // exec() has then returned early, and is to be called again.
     virtual bool takeReshowRequest(QWidget &dialog) = 0;

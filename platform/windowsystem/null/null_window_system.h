@@ -25,7 +25,7 @@ protected:
     void prepareNative(QWidget &, TopLevel) override {}
     bool spacesHideTitle() const override { return false; }
     void centreOver(QWidget &, const QWidget &) override {}
-    void keepKeyboardOnBox(QWidget &) override {}
+    void keepKeyboardOnBox(QDialog &) override {}
     bool takeReshowRequest(QWidget &) override { return false; }
 };
 

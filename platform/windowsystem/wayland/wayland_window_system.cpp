@@ -11,11 +11,12 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QString>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <cerrno>
+#include <chrono>
 #include <dlfcn.h>
 #include <poll.h>
 #include <qpa/qplatformnativeinterface.h>
@@ -24,6 +25,25 @@
 namespace quistel {
 
 namespace {
+
+// A dialog hidden for its exec() to return and show it again, on a new
+// surface (runModal() calls exec() again while takeReshowRequest() says so).
+constexpr const char *kShowAgain = "quistel_show_again";
+
+void hideToShowAgain(QDialog &dialog)
+{
+    dialog.setProperty(kShowAgain, true);
+    dialog.hide();
+}
+
+// Qt 6.4's ask for the keyboard (QWindow::requestActivate() through
+// xdg-activation) reads the focus window's native window without checking
+// it; none may be asked for while the focus window has none.
+bool focusHasNativeWindow()
+{
+    const QWindow *focused = QGuiApplication::focusWindow();
+    return !focused || focused->handle();
+}
 
 // On Wayland the toolkit draws the title bar itself, with minimise and
 // maximise buttons whatever the window asks for. A fixed-size window cannot
@@ -37,13 +57,9 @@ class NormalStateKeeper final : public QObject
 public:
     explicit NormalStateKeeper(QWidget &window) : QObject(&window), m_window(window)
     {
-        setObjectName(QString::fromLatin1(kName));
         connect(window.windowHandle(), &QWindow::windowStateChanged, this,
                 &NormalStateKeeper::stateChanged);
     }
-
-    static constexpr const char *kName = "quistel_normal_state_keeper";
-    bool reshowRequested = false;
 
 private:
     void stateChanged(Qt::WindowState state)
@@ -61,16 +77,19 @@ private:
         m_queued = false;
         // Hiding drops the surface the compositor was about to reconfigure; a
         // new one starts in the normal state.
-        m_window.hide();
+        auto *dialog = qobject_cast<QDialog *>(&m_window);
+        if (dialog)
+            hideToShowAgain(*dialog); // its exec() shows it again
+        else
+            m_window.hide();
         // The window's own state: the widget's may not have followed yet.
         m_window.windowHandle()->setWindowStates(Qt::WindowNoState);
         m_window.setWindowState(Qt::WindowNoState);
-        if (qobject_cast<QDialog *>(&m_window)) {
-            reshowRequested = true; // its exec() shows it again
+        if (dialog)
             return;
-        }
         m_window.show();
-        m_window.activateWindow();
+        if (focusHasNativeWindow())
+            m_window.activateWindow();
     }
 
     QWidget &m_window;
@@ -82,31 +101,63 @@ private:
 // clicked, and the toolkit then drops every key: the box would stay open
 // with nothing able to reach it. (On X11 the toolkit hands the focus on to
 // the modal window itself.) So the box asks for the keyboard whenever
-// another of the program's windows takes it while the box is the modal one.
-// The box owns it.
+// another of the program's windows takes it while the box is the modal one,
+// and is mapped again where the ask goes unanswered. The box owns it.
 class BoxKeyboardKeeper final : public QObject
 {
 public:
-    explicit BoxKeyboardKeeper(QWidget &box) : QObject(&box), m_box(box)
+    explicit BoxKeyboardKeeper(QDialog &box) : QObject(&box), m_box(box)
     {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
                 &BoxKeyboardKeeper::focusMoved);
+        m_unanswered.setSingleShot(true);
+        m_unanswered.setInterval(kAnswerTime);
+        connect(&m_unanswered, &QTimer::timeout, this, &BoxKeyboardKeeper::mapAgain);
     }
 
 private:
-    void focusMoved(QWindow *focused)
+    // A compositor answers an ask for the keyboard with the keyboard, or
+    // not at all (the protocol has no refusal); KWin 5.27 answers at once.
+    static constexpr std::chrono::milliseconds kAnswerTime{500};
+
+    bool strandedElsewhere() const
     {
         QWindow *own = m_box.windowHandle();
-        if (!focused || !own || focused == own || QGuiApplication::modalWindow() != own)
-            return;
-        // Through xdg-activation where the compositor offers it, with the
-        // serial of the input that moved the keyboard: KWin takes that of
-        // the click's release, mutter only that of its press (which it is
-        // while the button is held).
-        own->requestActivate();
+        QWindow *focused = QGuiApplication::focusWindow();
+        return own && own->handle() && focused && focused != own &&
+               QGuiApplication::modalWindow() == own && focusHasNativeWindow();
     }
 
-    QWidget &m_box;
+    // Not from inside the toolkit's own handling of the focus change: once
+    // it has returned.
+    void focusMoved()
+    {
+        m_unanswered.stop();
+        QMetaObject::invokeMethod(this, &BoxKeyboardKeeper::ask, Qt::QueuedConnection);
+    }
+
+    void ask()
+    {
+        if (!strandedElsewhere() || m_unanswered.isActive())
+            return;
+        // Through xdg-activation where the compositor offers it, with the
+        // serial of the latest input: KWin takes that of the click's release,
+        // mutter 43 only that of its press, which it is only while the button
+        // is held.
+        m_box.windowHandle()->requestActivate();
+        m_unanswered.start();
+    }
+
+    // Not granted: the box is mapped again, as a new window over the one
+    // that has the keyboard, which mutter 43 gives the keyboard on mapping.
+    void mapAgain()
+    {
+        if (strandedElsewhere())
+            hideToShowAgain(m_box);
+    }
+
+    QDialog &m_box;
+    QTimer m_unanswered;
 };
 
 // libwayland-client's calls, from the library the toolkit's plugin loaded:
@@ -238,6 +289,12 @@ public:
     // short of the icon and of three buttons.
     bool titleBarClipsTitle() const override { return true; }
 
+    void takeKeyboardBack(QWidget &window) override
+    {
+        if (focusHasNativeWindow())
+            NullWindowSystem::takeKeyboardBack(window);
+    }
+
     void settleBeforeExit() override { settleConnection(std::chrono::seconds(5)); }
 
 protected:
@@ -249,19 +306,13 @@ protected:
 
     bool spacesHideTitle() const override { return true; }
 
-    void keepKeyboardOnBox(QWidget &box) override { new BoxKeyboardKeeper(box); }
+    void keepKeyboardOnBox(QDialog &box) override { new BoxKeyboardKeeper(box); }
 
     bool takeReshowRequest(QWidget &dialog) override
     {
-        // Not findChild(): the keeper has no meta-object of its own, which Qt 6.8 requires.
-        NormalStateKeeper *keeper = nullptr;
-        for (QObject *child : dialog.children()) {
-            if (child->objectName() == QLatin1String(NormalStateKeeper::kName))
-                keeper = dynamic_cast<NormalStateKeeper *>(child);
-        }
-        if (!keeper || !keeper->reshowRequested)
+        if (!dialog.property(kShowAgain).toBool())
             return false;
-        keeper->reshowRequested = false;
+        dialog.setProperty(kShowAgain, QVariant());
         return true;
     }
 };
