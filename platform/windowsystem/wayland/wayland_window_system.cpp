@@ -38,7 +38,9 @@ void hideToShowAgain(QDialog &dialog)
 
 // Qt 6.4's ask for the keyboard (QWindow::requestActivate() through
 // xdg-activation) reads the focus window's native window without checking
-// it; none may be asked for while the focus window has none.
+// it. A closed box has none (closing destroys it), yet the keyboard's move
+// to the box just before, which the toolkit takes in late, can still make
+// it the focus window: nothing is asked for then.
 bool focusHasNativeWindow()
 {
     const QWindow *focused = QGuiApplication::focusWindow();
