@@ -290,9 +290,13 @@ if check "$compositor, natively: the window opens" wait_for locate_client 30; th
         wait_for "! kill -0 $program_pid 2>/dev/null" 10
     ended_within 10 "$compositor, natively: the program ends" "$program_pid"
     # What the program said, apart from the protocol trace: all of a
-    # sanitizer's report, whose stack runs to some sixty lines.
-    check "$compositor, natively: with status 0" test $? -eq 0 ||
+    # sanitizer's report, whose stack runs to some sixty lines; and the
+    # trace's end, what the program last asked and heard.
+    check "$compositor, natively: with status 0" test $? -eq 0 || {
         grep -vE '^\[ *[0-9.]+\]' "$work/native.log" | tail -n 400
+        echo "the protocol's end:"
+        grep -E '^\[ *[0-9.]+\]' "$work/native.log" | tail -n 30
+    }
 else
     tail -n 20 "$work/native.log"
 fi

@@ -3,10 +3,12 @@
 
 // The window system on native Wayland (the wayland and wayland-egl
 // platforms), where the toolkit draws the title bar itself: the window's
-// normal state and a modal box's keyboard are kept, and the connection is
-// brought to rest before the program ends.
+// normal state and a modal box's keyboard are kept, a window is hidden only
+// once its last frame has been answered, and the connection is brought to
+// rest before the program ends.
 
 #include "backends.h"
+#include "frame_answer.h"
 #include "null/null_window_system.h"
 #include "wayland_connection.h"
 
@@ -176,8 +178,9 @@ public:
 protected:
     void prepareNative(QWidget &window, TopLevel) override
     {
-        nativeWindowId(window); // the window whose states are watched
+        nativeWindowId(window); // the window whose states and hiding are watched
         new NormalStateKeeper(window);
+        waitForFrameAnswerWhenHidden(*window.windowHandle());
     }
 
     bool spacesHideTitle() const override { return true; }
