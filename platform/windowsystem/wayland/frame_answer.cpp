@@ -40,9 +40,14 @@ WaitForFrameSync pluginWait()
 void waitForFrameAnswer(const QWindow &window)
 {
     static const WaitForFrameSync wait = pluginWait();
-    // The plugin's window is a QObject first: its address is the QObject's.
-    auto *platformWindow = dynamic_cast<QObject *>(window.handle());
-    if (wait && platformWindow && platformWindow->inherits("QtWaylandClient::QWaylandWindow"))
+    if (!wait || !window.handle())
+        return;
+    // Every window of the plugin's is a QWaylandWindow, a QObject first: the
+    // whole object's address is the QObject's. Not dynamic_cast<QObject *>:
+    // that reads QPlatformWindow's type information, private to the
+    // toolkit's build, and the package would install with no other Qt.
+    auto *platformWindow = static_cast<QObject *>(dynamic_cast<void *>(window.handle()));
+    if (platformWindow->inherits("QtWaylandClient::QWaylandWindow"))
         wait(platformWindow, kAnswerTimeMs);
 }
 
