@@ -46,6 +46,7 @@ void waitForFrameAnswer(const QWindow &window)
     // whole object's address is the QObject's. Not dynamic_cast<QObject *>:
     // that reads QPlatformWindow's type information, private to the
     // toolkit's build, and the package would install with no other Qt.
+    // NOLINTNEXTLINE(bugprone-casting-through-void): the whole object, as above
     auto *platformWindow = static_cast<QObject *>(dynamic_cast<void *>(window.handle()));
     if (platformWindow->inherits("QtWaylandClient::QWaylandWindow"))
         wait(platformWindow, kAnswerTimeMs);
