@@ -33,8 +33,8 @@ outer=$DISPLAY
 
 case $compositor in
 mutter)
-    MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --wayland --nested --wayland-display=desk \
-        >"$work/compositor.log" 2>&1 &
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 start_compositor compositor \
+        mutter --wayland --nested --wayland-display=desk
     ;;
 kwin)
     # A copy without the file capability (cap_sys_resource) the package
@@ -45,16 +45,14 @@ kwin)
     printf '#!/bin/sh\necho "$DISPLAY" >"%s/xwayland-display"\nexec sleep 100000\n' \
         "$work" >"$work/tell-display.sh"
     chmod +x "$work/tell-display.sh"
-    "$work/kwin_wayland" --x11-display "$outer" --socket desk --xwayland \
-        --width 1024 --height 768 "$work/tell-display.sh" >"$work/compositor.log" 2>&1 &
+    start_compositor compositor "$work/kwin_wayland" --x11-display "$outer" --socket desk --xwayland \
+        --width 1024 --height 768 "$work/tell-display.sh"
     ;;
 *)
     echo "usage: $0 mutter|kwin path/to/quistel path/to/first_code [picture folder]" >&2
     exit 2
     ;;
 esac
-compositor_pid=$!
-display_pids+=("$compositor_pid")
 # The compositor's XWayland, as it names it: mutter in its log, KWin to the
 # application it starts. (Not by the X lock files: those of other tests'
 # servers, each in a PID namespace of its own, may hold the same number.)

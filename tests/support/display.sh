@@ -74,6 +74,7 @@ stop_display()
     # Whatever fails here (a process already gone) fails quietly, also
     # under set -e.
     note_x_displays
+    report_compositors
     for pid in "${display_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     # A process busy or deaf to the request gets five seconds, then the kill.
     for _ in $(seq 50); do
@@ -304,6 +305,48 @@ program_window()
     return 1
 }
 
+# start_compositor NAME COMMAND...: starts a compositor, its output in
+# display_work/NAME.log, in a folder of its own (display_work/NAME) with
+# core dumps allowed, so that where the kernel writes a crashing process's
+# core into its working folder, one that crashes leaves it there. One that
+# ended before the session did is told of as the session ends, with the
+# end of its log and, from such a core, the stack that crashed.
+declare -gA compositors=()
+start_compositor()
+{
+    local name=$1 pid
+    shift
+    mkdir "$display_work/$name"
+    (
+        cd "$display_work/$name" || exit
+        ulimit -c unlimited 2>/dev/null || true
+        exec "$@"
+    ) >"$display_work/$name.log" 2>&1 &
+    pid=$!
+    compositors[$pid]="$name $(command -v "$1")"
+    display_pids+=("$pid")
+}
+# Tells of each compositor that no longer runs (stop_display's).
+report_compositors()
+{
+    local pid name program status core
+    for pid in "${!compositors[@]}"; do
+        kill -0 "$pid" 2>/dev/null && continue
+        read -r name program <<<"${compositors[$pid]}"
+        wait "$pid" 2>/dev/null
+        status=$?
+        [ "$status" -gt 128 ] && status="signal $((status - 128)), $(kill -l "$status")"
+        echo "--- $name ended before the session did (status $status); the end of its log:"
+        tail -n 30 "$display_work/$name.log"
+        core=$(ls "$display_work/$name"/core* 2>/dev/null | head -n 1)
+        if [ -n "$core" ]; then
+            echo "--- its stack, from its core:"
+            core_stack "$program" "$core"
+        fi
+    done
+    return 0
+}
+
 # start_weston SOCKET OPTION...: weston on the Wayland socket SOCKET, its
 # output in display_work/weston-SOCKET.log; waits until the socket is there,
 # and fails with the log when it is not.
@@ -311,8 +354,7 @@ start_weston()
 {
     local socket=$1
     shift
-    weston --socket="$socket" --idle-time=0 "$@" >"$display_work/weston-$socket.log" 2>&1 &
-    display_pids+=($!)
+    start_compositor "weston-$socket" weston --socket="$socket" --idle-time=0 "$@"
     if ! wait_for "test -S '$XDG_RUNTIME_DIR/$socket'"; then
         echo "weston did not start:" >&2
         cat "$display_work/weston-$socket.log" >&2
