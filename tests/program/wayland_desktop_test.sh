@@ -4,8 +4,9 @@
 
 # The built program on Wayland desktops, under weston:
 # - where XWayland also runs and the user chose no platform, the window opens
-#   through X11 (where it can be centred and kept off the taskbar); a platform
-#   the user names is kept;
+#   through X11 (where it can be centred and kept off the taskbar), and is
+#   not moved once weston's window manager has mapped it (weston 14 crashes
+#   then); a platform the user names is kept;
 # - natively, the title bar the toolkit draws offers minimise and maximise:
 #   pressing either, on the window or on a message box, leaves the program
 #   running with the window shown again at its size.
@@ -20,7 +21,10 @@ work=$display_work
 # weston 14 crashes where the X sockets' folder does not exist yet, as on a
 # fresh system before any X server ran: it is made as an X server makes it.
 [ -d /tmp/.X11-unix ] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
-start_weston xw-test --backend=headless-backend.so --xwayland || exit 1
+# Its window manager's requests and events in its log too.
+start_weston xw-test --backend=headless-backend.so --xwayland --logger-scopes=log,xwm-wm-x11 ||
+    exit 1
+weston=$compositor_pid
 wait_for "grep -q 'xserver listening on display' '$work/weston-xw-test.log'"
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston-xw-test.log")
 note_x_displays
@@ -32,6 +36,10 @@ DISPLAY=$xwayland WAYLAND_DISPLAY=xw-test XDG_SESSION_TYPE=wayland "$program" \
 pid=$!
 program_pid=$pid
 check "on a Wayland desktop with XWayland the window opens through X11" wait_for on_x 30
+window=$(DISPLAY=$xwayland program_window 'Quistel$')
+# Time to settle its place: a window manager that frames it sees it moved
+# within a second.
+sleep 2
 close_window
 
 DISPLAY=$xwayland WAYLAND_DISPLAY=xw-test XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland \
@@ -42,6 +50,13 @@ sleep 3
 check "a platform the user chose is kept (running, not on X11)" \
     eval "kill -0 $pid 2>/dev/null && ! on_x"
 close_window
+# Asked to move a window it has mapped as a utility window, weston 14's
+# desktop shell reads the place of a shell surface it never made.
+moved_once_mapped=$(sed -n "/XCB_MAP_REQUEST (window ${window:-none},/,\$ {
+    /XCB_CONFIGURE_REQUEST (window ${window:-none})/p }" "$work/weston-xw-test.log")
+check "the window was not moved once mapped (${moved_once_mapped:-no request})" \
+    test -n "$window" -a -z "$moved_once_mapped"
+check "weston still runs" kill -0 "$weston"
 
 # --- natively, under weston in a window of an X server, so that clicks reach
 # the title bar the toolkit draws

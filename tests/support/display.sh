@@ -310,11 +310,12 @@ program_window()
 # core dumps allowed, so that where the kernel writes a crashing process's
 # core into its working folder, one that crashes leaves it there. One that
 # ended before the session did is told of as the session ends, with the
-# end of its log and, from such a core, the stack that crashed.
+# end of its log and, from such a core, the stack that crashed. Sets
+# compositor_pid.
 declare -gA compositors=()
 start_compositor()
 {
-    local name=$1 pid
+    local name=$1
     shift
     mkdir "$display_work/$name"
     (
@@ -322,9 +323,9 @@ start_compositor()
         ulimit -c unlimited 2>/dev/null || true
         exec "$@"
     ) >"$display_work/$name.log" 2>&1 &
-    pid=$!
-    compositors[$pid]="$name $(command -v "$1")"
-    display_pids+=("$pid")
+    compositor_pid=$!
+    compositors[$compositor_pid]="$name $(command -v "$1")"
+    display_pids+=("$compositor_pid")
 }
 # Tells of each compositor that no longer runs (stop_display's).
 report_compositors()
