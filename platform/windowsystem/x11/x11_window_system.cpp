@@ -100,6 +100,22 @@ QString textProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom
                              xcb_get_property_value_length(reply.get()));
 }
 
+// Whether the window manager of that name is one of these, by the first word
+// of its name (IceWM adds its version).
+bool namedAmong(const QString &windowManager, const auto &names)
+{
+    const QString first = windowManager.section(u' ', 0, 0);
+    return std::ranges::any_of(names, [&first](QStringView name) {
+        return first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Window managers that give a utility window with no owner no place of their
+// own and leave it where it opened: weston's, whose weston 14 crashes on a
+// request to move such a window once it is shown (its desktop shell reads
+// the place of a window it never took).
+constexpr std::array kLeaveUtilityWhereItOpened{QStringView(u"Weston")};
+
 // The window manager's name, as it announces itself on the root window
 // (_NET_SUPPORTING_WM_CHECK); empty where none has.
 QString windowManagerName(xcb_connection_t *connection)
@@ -136,12 +152,15 @@ xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
 // frame is put back, three times at most, wherever it lands elsewhere; then
 // the filter goes and the window is the user's to move; a minimised window
 // is never moved. The filter goes too where nothing frames the window within
-// a while (no window manager). The window owns it.
+// a while (no window manager), and at once where the window manager leaves
+// the window where it opened. The window owns it.
 class FrameCentring final : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    FrameCentring(QWidget &window, const QWidget *over, xcb_window_t id, xcb_atom_t frameExtents)
-        : QObject(&window), m_window(window), m_over(over), m_id(id), m_frameExtents(frameExtents)
+    FrameCentring(xcb_connection_t *connection, QWidget &window, const QWidget *over,
+                  xcb_window_t id, xcb_atom_t frameExtents)
+        : QObject(&window), m_connection(connection), m_window(window), m_over(over), m_id(id),
+          m_frameExtents(frameExtents)
     {
         qApp->installNativeEventFilter(this);
         QTimer::singleShot(kUnframedMs, this, [this] {
@@ -187,6 +206,13 @@ private:
         if (frameOf(m_window).size() == m_window.size())
             return; // no frame yet
         if (!m_framed) {
+            // Asked once framed: the window manager may still be starting
+            // when the window is made (XWayland's, started for the program).
+            if (!m_over &&
+                namedAmong(windowManagerName(m_connection), kLeaveUtilityWhereItOpened)) {
+                deleteLater();
+                return;
+            }
             m_framed = true;
             QTimer::singleShot(kSettlingMs, this, &QObject::deleteLater);
         }
@@ -202,6 +228,7 @@ private:
     static constexpr int kUnframedMs = 30000;
     static constexpr int kMostPlacements = 3; // never a tug of war with the window manager
 
+    xcb_connection_t *m_connection;
     QWidget &m_window;
     QPointer<const QWidget> m_over;
     xcb_window_t m_id;
@@ -215,7 +242,7 @@ private:
 void centreOnceFramed(xcb_connection_t *connection, QWidget &window, const QWidget *over)
 {
     const auto [frameExtents] = internAtoms<1>(connection, {"_NET_FRAME_EXTENTS"});
-    new FrameCentring(window, over, static_cast<xcb_window_t>(nativeWindowId(window)),
+    new FrameCentring(connection, window, over, static_cast<xcb_window_t>(nativeWindowId(window)),
                       frameExtents);
 }
 
@@ -242,17 +269,6 @@ void askToList(xcb_connection_t *connection, QWidget &window, bool listed)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
-}
-
-// Whether the title bars of the window manager of that name centre a title
-// or cut it short, so that leading spaces push the text out of sight. Named
-// by the first word (IceWM adds its version).
-bool spacesHideTitleUnder(const QString &windowManager)
-{
-    const QString first = windowManager.section(u' ', 0, 0);
-    return std::ranges::any_of(kSpacesHideTitle, [&first](QStringView name) {
-        return first.compare(name, Qt::CaseInsensitive) == 0;
-    });
 }
 
 // The window manager frames a window only once it is mapped, so its frame
@@ -305,7 +321,9 @@ protected:
 
     bool spacesHideTitle() const override
     {
-        return m_connection && spacesHideTitleUnder(windowManagerName(m_connection));
+        // Title bars that centre a title or cut it short push leading
+        // spaces' text out of sight.
+        return m_connection && namedAmong(windowManagerName(m_connection), kSpacesHideTitle);
     }
 
     void centreOver(QWidget &box, const QWidget &owner) override
