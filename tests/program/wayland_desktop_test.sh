@@ -54,8 +54,10 @@ close_window
 # desktop shell reads the place of a shell surface it never made.
 moved_once_mapped=$(sed -n "/XCB_MAP_REQUEST (window ${window:-none},/,\$ {
     /XCB_CONFIGURE_REQUEST (window ${window:-none})/p }" "$work/weston-xw-test.log")
+check "weston's window manager mapped it (its log says so)" \
+    grep -q "XCB_MAP_REQUEST (window ${window:-none}," "$work/weston-xw-test.log"
 check "the window was not moved once mapped (${moved_once_mapped:-no request})" \
-    test -n "$window" -a -z "$moved_once_mapped"
+    test -z "$moved_once_mapped"
 check "weston still runs" kill -0 "$weston"
 
 # --- natively, under weston in a window of an X server, so that clicks reach
