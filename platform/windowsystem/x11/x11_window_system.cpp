@@ -110,11 +110,12 @@ bool namedAmong(const QString &windowManager, const auto &names)
     });
 }
 
-// Window managers that give a utility window with no owner no place of their
-// own and leave it where it opened: weston's, whose weston 14 crashes on a
-// request to move such a window once it is shown (its desktop shell reads
-// the place of a window it never took).
-constexpr std::array kLeaveUtilityWhereItOpened{QStringView(u"Weston")};
+// Window managers that place a utility window with no owner themselves and
+// ignore its requests to move: weston's, which shows it near the top left
+// corner and makes no shell surface for it, and whose weston 14 crashes on
+// such a request once the window is shown (its desktop shell reads the place
+// of the shell surface it never made).
+constexpr std::array kPlaceUtilityThemselves{QStringView(u"Weston")};
 
 // The window manager's name, as it announces itself on the root window
 // (_NET_SUPPORTING_WM_CHECK); empty where none has.
@@ -152,8 +153,8 @@ xcb_window_t rootOf(xcb_connection_t *connection, xcb_window_t window)
 // frame is put back, three times at most, wherever it lands elsewhere; then
 // the filter goes and the window is the user's to move; a minimised window
 // is never moved. The filter goes too where nothing frames the window within
-// a while (no window manager), and at once where the window manager leaves
-// the window where it opened. The window owns it.
+// a while (no window manager), and at once where the window manager places
+// the window itself. The window owns it.
 class FrameCentring final : public QObject, public QAbstractNativeEventFilter
 {
 public:
@@ -208,8 +209,7 @@ private:
         if (!m_framed) {
             // Asked once framed: the window manager may still be starting
             // when the window is made (XWayland's, started for the program).
-            if (!m_over &&
-                namedAmong(windowManagerName(m_connection), kLeaveUtilityWhereItOpened)) {
+            if (!m_over && namedAmong(windowManagerName(m_connection), kPlaceUtilityThemselves)) {
                 deleteLater();
                 return;
             }
