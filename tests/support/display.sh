@@ -343,6 +343,8 @@ report_compositors()
         if [ -n "$core" ]; then
             echo "--- its stack, from its core:"
             core_stack "$program" "$core"
+        elif [[ $status == signal* ]]; then
+            echo "(no core in its folder; the kernel's core pattern: $(cat /proc/sys/kernel/core_pattern))"
         fi
     done
     return 0

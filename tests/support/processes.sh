@@ -67,8 +67,9 @@ print_stacks()
 }
 
 # core_stack PROGRAM CORE: the stack of the thread that crashed, from its
-# core, and where the libraries it names were loaded (a frame without a
-# name is then found in the library's symbols by its offset).
+# core, and where the libraries it names were loaded (From: the start of
+# each one's .text), so that a frame without a name can be found in the
+# library's symbols.
 core_stack()
 {
     local stack
