@@ -127,7 +127,9 @@ export QUISTEL_WINDOWS_QT=$qt
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON # in CI warnings are errors, as in scripts/build.sh
 # Afresh: a configuration made against another recipe's Qt would keep using it.
-cmake --fresh --preset windows -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" >&2
+# The read-me names the Qt source package the exe's Qt is built from.
+cmake --fresh --preset windows -DCMAKE_COMPILE_WARNING_AS_ERROR="$werror" \
+    -DQUISTEL_QT_SOURCE_VERSION="$qt_version" >&2
 cmake --build --preset windows >&2
 (cd build/windows && cpack -G "ZIP;NSIS" >&2)
 echo "$root/build/windows/quistel.exe"

@@ -16,6 +16,7 @@ source "$here/../support/check.sh"
 source "$here/../support/display.sh"
 source "$here/../support/wine_prefix.sh"
 source "$here/../support/persian_locale.sh"
+source "$here/packaged_files.sh"
 build=$(cd "$1" && pwd)
 installer=$(ls "$build"/quistel-*-win64.exe)
 probe=$build/window_probe.exe
@@ -102,7 +103,9 @@ installer_status()
 wine_step $bound "a silent install" "$installer" /S
 check "a silent install succeeds" test $? -eq 0
 settle "a silent install"
-check "and puts the program in Program Files" test -f "$default_dir/quistel.exe"
+for file in "${packaged_files[@]}"; do
+    check "and puts $file in Program Files" test -s "$default_dir/$file"
+done
 installed=$(state "$default_dir")
 
 # --- the entry

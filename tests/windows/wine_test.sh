@@ -14,6 +14,7 @@ source "$here/../support/check.sh"
 source "$here/../support/display.sh"
 source "$here/../support/wine_prefix.sh"
 source "$here/../support/persian_locale.sh"
+source "$here/packaged_files.sh"
 build=$(cd "$1" && pwd)
 exe=$build/quistel.exe
 probe=$build/window_probe.exe
@@ -299,8 +300,17 @@ check "the icon is in the file" test -s "$work/resources/icon.ico"
 # --- the zip
 zip=$(ls "$build"/quistel-*-win64.zip)
 listing=$(unzip -l "$zip")
-for file in quistel.exe README.txt LICENSES/MIT.txt LICENSES/OFL-1.1.txt LICENSES/Bitstream-Vera.txt; do
+readme=$(unzip -p "$zip" quistel-1.00-win64/README.txt | tr -d '\r')
+for file in "${packaged_files[@]}"; do
     check "the zip holds $file" grep -q "quistel-1.00-win64/$file\$" <<<"$listing"
 done
+# The read-me names each licence, the Qt parts by their folder, and says
+# how to relink the program with another Qt.
+for file in "${packaged_files[@]}"; do
+    [[ $file == LICENSES/* && $file != LICENSES/*/* ]] || continue
+    check "the read-me names ${file//\//\\}" grep -qF -- "${file//\//\\}" <<<"$readme"
+done
+check "the read-me names LICENSES\\Qt\\" grep -qF -- 'LICENSES\Qt\' <<<"$readme"
+check "the read-me says how to relink with another Qt" grep -qi 'relink' <<<"$readme"
 
 finish
